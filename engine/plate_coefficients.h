@@ -1,0 +1,55 @@
+// Strength design values, governing span, plate coefficients and deflection limit of a pane,
+// step by step, so that the check and a printed calculation sheet show the same values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "glass_calc.h"
+
+// Strength design value in N/mm² by glass kind and thickness band (≤ 12, 13..19, ≥ 20 mm).
+// Not a number for a kind outside the four, so that a check against it fails.
+float StrengthDesignValue(GlassKind kind, std::uint32_t thicknessMm);
+
+// The coefficient table of a support type; empty for two opposite edges (fixed coefficients)
+// and for an unknown type.
+std::span<const CoefficientRow> CoefficientTableFor(const CGlassCalc& calc, SupportType support);
+
+// Where a ratio sits in a coefficient table and what the straight line between the two
+// enclosing rows gives there.
+struct CoefficientLookup {
+    int lowerRow = -1;  // interval from this row to the next; -1 when no interval encloses
+    double m = 0.0;     // interpolated, before storing as a float
+    double mu = 0.0;
+};
+
+// Interpolates linearly in `table`; both ends of an interval count as inside. With
+// `firstEnclosing` the search stops at the first enclosing interval, otherwise a later one
+// wins. A ratio that lies below the first row only because that row's key was rounded to
+// single precision (0.3 and 0.1 are a hair larger as floats) takes the first row. Any other
+// ratio that no interval encloses, a not-a-number ratio included, gives not-a-number m and mu.
+CoefficientLookup LookUpCoefficients(std::span<const CoefficientRow> table, double ratio,
+                                     bool firstEnclosing);
+
+// How the three-edge type left its table.
+enum class ThreeEdgeEndRule { None, BelowTable, AboveTable };
+
+// Every value that UpdateCoefficients derives, with the ratio and table rows behind them.
+struct PlateCoefficientSteps {
+    float strength1 = 0.0f;  // N/mm²
+    float strength2 = 0.0f;  // N/mm²
+    float span = 0.0f;       // governing span, mm
+    bool hasRatio = false;   // two opposite edges use fixed coefficients
+    double ratio = 0.0;      // the ratio as searched in the table
+    ThreeEdgeEndRule endRule = ThreeEdgeEndRule::None;
+    CoefficientLookup lookup;  // the rows interpolated (lowerRow -1 for fixed values and end rules)
+    bool scaled = false;       // point and slot tables are on a scale of their own
+    float tableM = 0.0f;       // m and mu as looked up, before any scaling
+    float tableMu = 0.0f;
+    float m = 0.0f;  // bending-moment coefficient entering the formulas
+    float mu = 0.0f; // deflection coefficient entering the formulas
+    double limitLength = 0.0;  // the length whose 1/60 is the deflection limit, mm
+    float deflLimit = 0.0f;    // mm
+};
+
+PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc);

@@ -1,0 +1,126 @@
+// Wind load after the building-glass and curtain-wall codes, seismic load from the glass's own
+// weight, and their two combinations.
+#include "surface_loads.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
+
+constexpr double kGlassWeight = 0.0000256;  // 25.6 kN/m³ as N/mm² per mm of thickness
+constexpr float kSeismicFactor = 5.0f;      // dynamic amplification of the glass panel
+constexpr double kKiloPascalToNPerMm2 = 0.001;
+
+}  // namespace
+
+TerrainConstants TerrainConstantsFor(TerrainCategory terrain)
+{
+    switch (terrain) {
+    case TerrainCategory::A:
+        return {0.12f, 0.92f, 1.379f, 0.24f, false, 0.0};
+    case TerrainCategory::B:
+        return {0.16f, 0.89f, 1.0f, 0.32f, true, 1.0};
+    case TerrainCategory::C:
+        return {0.22f, 0.85f, 0.616f, 0.44f, true, 0.74};
+    case TerrainCategory::D:
+        return {0.30f, 0.80f, 0.318f, 0.60f, true, 0.62};
+    }
+    return {kNaNf, kNaNf, kNaNf, kNaNf, false, kNaN};
+}
+
+float SeismicInfluenceCoefficient(SeismicLevel level)
+{
+    switch (level) {
+    case SeismicLevel::None: return 0.0f;
+    case SeismicLevel::Degree6: return 0.04f;
+    case SeismicLevel::Degree7: return 0.08f;
+    case SeismicLevel::Degree7Plus: return 0.12f;
+    case SeismicLevel::Degree8: return 0.16f;
+    case SeismicLevel::Degree8Plus: return 0.24f;
+    case SeismicLevel::Degree9: return 0.32f;
+    }
+    return kNaNf;
+}
+
+WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
+{
+    WindLoadSteps s{};
+    s.terrain = TerrainConstantsFor(calc.m_terrain);
+    const TerrainConstants& t = s.terrain;
+
+    s.heightRatio = static_cast<double>(calc.m_height) * 0.1f;  // z / 10 m
+
+    // No lower bound on z here: below 10 m the fluctuation keeps growing as z falls.
+    const double fluctuation = std::pow(s.heightRatio, -t.alpha) *
+                               std::pow(35.0, 1.8 * (t.alpha - 0.16)) * 0.5;
+    s.fluctuation = static_cast<float>(fluctuation);  // mu_f is held as a float
+
+    // The height coefficient takes the ratio as a float; category A has no floor.
+    const float heightRatioForPower = static_cast<float>(s.heightRatio);
+    s.heightCoeffRaw = static_cast<double>(t.heightMultiplier) *
+                       std::pow(static_cast<double>(heightRatioForPower), static_cast<double>(t.heightExponent));
+    const bool floorApplies = t.hasFloor && !(s.heightCoeffRaw > t.heightFloor);
+    s.heightCoeff = static_cast<float>(floorApplies ? t.heightFloor : s.heightCoeffRaw);
+
+    const double fluctuationD = s.fluctuation;
+    s.gustFactor = ((fluctuationD + fluctuationD) + 1.0) * t.gustK;
+    s.rawPressure = static_cast<float>(static_cast<double>(s.heightCoeff) * calc.m_windPressure *
+                                       calc.m_shapeCoeff * s.gustFactor);
+
+    // The two lower bounds are alternatives: the stricter one applies.
+    s.lowerBound = calc.m_minLoad100 ? 1.00 : (calc.m_minLoad075 ? 0.75 : 0.0);
+
+    // A pressure that is not a number (no defined wind at this height) must never be hidden
+    // behind the lower bound: it is carried through so that the check fails.
+    s.lowerBoundGoverns = !std::isnan(s.rawPressure) && !(s.rawPressure > s.lowerBound);
+    const double bounded = s.lowerBoundGoverns ? s.lowerBound : s.rawPressure;
+
+    s.increaseFactor = 1.0 + 0.1 * (calc.m_windPlus10 ? 1 : 0);
+    s.characteristic = bounded * s.increaseFactor * kKiloPascalToNPerMm2;
+    return s;
+}
+
+double TotalGlassThickness(const CGlassCalc& calc)
+{
+    if (calc.m_build == GlassBuild::Monolithic)
+        return calc.m_thickness1;
+    return static_cast<double>(calc.m_thickness1) + calc.m_thickness2;
+}
+
+double CGlassCalc::WindLoad()
+{
+    const WindLoadSteps steps = ComputeWindLoad(*this);
+    m_heightCoeff = steps.heightCoeff;
+    m_gustFactor = static_cast<float>(steps.gustFactor);  // stored as a float
+    return steps.characteristic;
+}
+
+double CGlassCalc::SelfWeight() const
+{
+    return kGlassWeight * TotalGlassThickness(*this);
+}
+
+double CGlassCalc::SeismicLoad()
+{
+    m_alphaMax = SeismicInfluenceCoefficient(m_seismicLevel);
+    return SelfWeight() * m_alphaMax * kSeismicFactor;
+}
+
+double CGlassCalc::CharacteristicLoad()
+{
+    if (m_directLoad)
+        return m_directCharLoad;
+    const double seismicShare = 0.5 * SeismicLoad();
+    return WindLoad() + seismicShare;
+}
+
+double CGlassCalc::DesignLoad()
+{
+    if (m_directLoad)
+        return m_directDesignLoad;
+    const double seismicShare = 0.65 * SeismicLoad();
+    return 1.4 * WindLoad() + seismicShare;
+}
