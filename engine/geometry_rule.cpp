@@ -16,7 +16,7 @@ GeometryVerdict RatioWithin(double ratio, double lowest, double highest)
     return verdict;
 }
 
-}  // namespace
+} // namespace
 
 GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, float d)
 {
@@ -24,16 +24,13 @@ GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, fl
     switch (support) {
     case SupportType::TwoEdges:
     case SupportType::ThreeEdges:
-    case SupportType::FourEdges:
-        return {};
+    case SupportType::FourEdges: return {};
     case SupportType::FourPoints:
     case SupportType::SixPoints:
     case SupportType::TwoPointsOneSlot:
     case SupportType::OnePointTwoSlots:
-    case SupportType::FourCornersClamped:
-        break;
-    default:
-        return {GeometryFault::UnknownSupport};
+    case SupportType::FourCornersClamped: break;
+    default: return {GeometryFault::UnknownSupport};
     }
 
     if (!(ad > 2.0 * cd && bd > 2.0 * cd))
@@ -45,16 +42,12 @@ GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, fl
         if (!(bd > 2.0 * dd))
             return {GeometryFault::EdgeDistanceB};
         return {};
-    case SupportType::SixPoints:
-        return RatioWithin((ad - 2.0 * cd) / (bd / 2.0 - dd), 0.3, 1.5);
-    case SupportType::TwoPointsOneSlot:
-        return RatioWithin((ad - cd) / (bd - 2.0 * dd), 0.5, 2.0);
-    case SupportType::OnePointTwoSlots:
-        return RatioWithin((ad - cd) / (bd - dd), 0.5, 2.0);
+    case SupportType::SixPoints: return RatioWithin((ad - 2.0 * cd) / (bd / 2.0 - dd), 0.3, 1.5);
+    case SupportType::TwoPointsOneSlot: return RatioWithin((ad - cd) / (bd - 2.0 * dd), 0.5, 2.0);
+    case SupportType::OnePointTwoSlots: return RatioWithin((ad - cd) / (bd - dd), 0.5, 2.0);
     case SupportType::FourCornersClamped:
         return RatioWithin((ad - 2.0 * cd) / (bd - 2.0 * dd), 0.1, 10.0);
-    default:
-        return {};
+    default: return {};
     }
 }
 

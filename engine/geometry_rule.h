@@ -17,8 +17,8 @@ enum class GeometryFault {
 
 struct GeometryVerdict {
     GeometryFault fault = GeometryFault::None;
-    double ratio = 0.0;     // the ratio tested, for the types that test one
-    double ratioMin = 0.0;  // its window, both ends included
+    double ratio = 0.0;    // the ratio tested, for the types that test one
+    double ratioMin = 0.0; // its window, both ends included
     double ratioMax = 0.0;
     bool valid() const { return fault == GeometryFault::None; }
 };

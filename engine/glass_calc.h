@@ -19,44 +19,44 @@
 #include <cstdint>
 
 enum class TerrainCategory : std::int32_t {
-    A = 0,  // "A类": sea surfaces, islands, coasts, lake shores, deserts
-    B = 1,  // "B类": open country, villages, woodland, suburbs
-    C = 2,  // "C类": city districts with dense buildings
-    D = 3,  // "D类": city districts with dense, tall buildings
+    A = 0, // "A类": sea surfaces, islands, coasts, lake shores, deserts
+    B = 1, // "B类": open country, villages, woodland, suburbs
+    C = 2, // "C类": city districts with dense buildings
+    D = 3, // "D类": city districts with dense, tall buildings
 };
 
 enum class SeismicLevel : std::int32_t {
-    None = 0,         // "非 抗 震 设 计"
-    Degree6 = 1,      // "6度设防(0.05g)"
-    Degree7 = 2,      // "7度设防(0.10g)"
-    Degree7Plus = 3,  // "7度设防*(0.15g)"
-    Degree8 = 4,      // "8度设防(0.20g)"
-    Degree8Plus = 5,  // "8度设防*(0.30g)"
-    Degree9 = 6,      // "9度设防(0.40g)"
+    None = 0,        // "非 抗 震 设 计"
+    Degree6 = 1,     // "6度设防(0.05g)"
+    Degree7 = 2,     // "7度设防(0.10g)"
+    Degree7Plus = 3, // "7度设防*(0.15g)"
+    Degree8 = 4,     // "8度设防(0.20g)"
+    Degree8Plus = 5, // "8度设防*(0.30g)"
+    Degree9 = 6,     // "9度设防(0.40g)"
 };
 
 enum class SupportType : std::int32_t {
-    TwoEdges = 0,            // "对边简支": two opposite edges simply supported
-    ThreeEdges = 1,          // "三边简支"
-    FourEdges = 2,           // "四边简支"
-    FourPoints = 3,          // "四点支承"
-    SixPoints = 4,           // "六点支承"
-    TwoPointsOneSlot = 5,    // "两点一槽"
-    OnePointTwoSlots = 6,    // "一点两槽"
-    FourCornersClamped = 7,  // "四角嵌固"
+    TwoEdges = 0,           // "对边简支": two opposite edges simply supported
+    ThreeEdges = 1,         // "三边简支"
+    FourEdges = 2,          // "四边简支"
+    FourPoints = 3,         // "四点支承"
+    SixPoints = 4,          // "六点支承"
+    TwoPointsOneSlot = 5,   // "两点一槽"
+    OnePointTwoSlots = 6,   // "一点两槽"
+    FourCornersClamped = 7, // "四角嵌固"
 };
 
 enum class GlassBuild : std::int32_t {
-    Monolithic = 0,  // "单片玻璃"
-    Laminated = 1,   // "夹胶玻璃"
-    Insulating = 2,  // "中空玻璃"
+    Monolithic = 0, // "单片玻璃"
+    Laminated = 1,  // "夹胶玻璃"
+    Insulating = 2, // "中空玻璃"
 };
 
 enum class GlassKind : std::int32_t {
-    Ordinary = 0,          // "普通玻璃"
-    Float = 1,             // "浮法玻璃"
-    HeatStrengthened = 2,  // "半钢化玻璃"
-    Tempered = 3,          // "钢化玻璃"
+    Ordinary = 0,         // "普通玻璃"
+    Float = 1,            // "浮法玻璃"
+    HeatStrengthened = 2, // "半钢化玻璃"
+    Tempered = 3,         // "钢化玻璃"
 };
 
 // One row of a plate-coefficient table: at aspect ratio `ratio` the bending-moment
@@ -80,11 +80,11 @@ public:
     virtual ~CGlassCalc();
 
     // Loads, in N/mm².
-    double WindLoad();            // characteristic wind load w_k; writes m_gustFactor, m_heightCoeff
-    double SelfWeight() const;    // glass self weight per area G
-    double SeismicLoad();         // characteristic seismic load q_Ek; writes m_alphaMax
-    double CharacteristicLoad();  // w_k + 0.5 q_Ek, or the direct characteristic load
-    double DesignLoad();          // 1.4 w_k + 0.65 q_Ek, or the direct design load
+    double WindLoad();           // characteristic wind load w_k; writes m_gustFactor, m_heightCoeff
+    double SelfWeight() const;   // glass self weight per area G
+    double SeismicLoad();        // characteristic seismic load q_Ek; writes m_alphaMax
+    double CharacteristicLoad(); // w_k + 0.5 q_Ek, or the direct characteristic load
+    double DesignLoad();         // 1.4 w_k + 0.65 q_Ek, or the direct design load
 
     // Strength values, span, m, mu and deflection limit of the current inputs.
     void UpdateCoefficients();
@@ -94,26 +94,26 @@ public:
     double ReductionFactor(float load, float span, unsigned thickness) const;
 
     // The three checks, each negated when it reaches its limit.
-    double StressPly1();  // N/mm²
-    double StressPly2();  // N/mm²
-    double Deflection();  // mm
+    double StressPly1(); // N/mm²
+    double StressPly2(); // N/mm²
+    double Deflection(); // mm
 
     // Inputs, written by a front end before a check.
     TerrainCategory m_terrain{};
-    float m_shapeCoeff{};    // wind shape coefficient mu_s
-    float m_windPressure{};  // basic wind pressure W0, kN/m²
-    float m_height{};        // height z of the pane above ground, m
+    float m_shapeCoeff{};   // wind shape coefficient mu_s
+    float m_windPressure{}; // basic wind pressure W0, kN/m²
+    float m_height{};       // height z of the pane above ground, m
     SeismicLevel m_seismicLevel{};
     SupportType m_support{};
     GlassBuild m_build{};
-    std::uint32_t m_thickness1{};  // ply 1 (the only ply, or the outer one), mm
+    std::uint32_t m_thickness1{}; // ply 1 (the only ply, or the outer one), mm
     GlassKind m_kind1{};
-    std::uint32_t m_thickness2{};  // ply 2 (the inner ply), mm
+    std::uint32_t m_thickness2{}; // ply 2 (the inner ply), mm
     GlassKind m_kind2{};
-    float m_a{};  // side a, mm
-    float m_b{};  // side b, mm
-    float m_c{};  // edge distance of point supports and slots along a, mm
-    float m_d{};  // edge distance along b, mm
+    float m_a{};                // side a, mm
+    float m_b{};                // side b, mm
+    float m_c{};                // edge distance of point supports and slots along a, mm
+    float m_d{};                // edge distance along b, mm
     bool m_minLoad075{};        // wind characteristic value taken as at least 0.75 kN/m²
     bool m_minLoad100{};        // wind characteristic value taken as at least 1.00 kN/m²
     bool m_windPlus10{};        // wind characteristic value increased by 10 %
@@ -132,16 +132,16 @@ public:
     std::array<EtaRow, 14> m_etaTable;
 
     // Derived values, written by the operations named beside them.
-    float m_gustFactor{};   // beta_gz (WindLoad)
-    float m_heightCoeff{};  // mu_z after its floor (WindLoad)
-    float m_momentCoeff{};  // bending-moment coefficient m (UpdateCoefficients)
-    float m_deflCoeff{};    // deflection coefficient mu (UpdateCoefficients)
-    float m_eta{};          // eta of the latest stress check, or eta_d × 12 × (1 − ν²)/E after Deflection
-    float m_strength1{};    // strength design value of ply 1, N/mm² (UpdateCoefficients)
-    float m_strength2{};    // strength design value of ply 2, N/mm² (UpdateCoefficients)
-    float m_deflLimit{};    // deflection limit, mm (UpdateCoefficients)
-    float m_alphaMax{};     // seismic influence coefficient alpha_max (SeismicLoad)
-    float m_span{};         // governing span a of the plate formulas, mm (UpdateCoefficients)
+    float m_gustFactor{};  // beta_gz (WindLoad)
+    float m_heightCoeff{}; // mu_z after its floor (WindLoad)
+    float m_momentCoeff{}; // bending-moment coefficient m (UpdateCoefficients)
+    float m_deflCoeff{};   // deflection coefficient mu (UpdateCoefficients)
+    float m_eta{}; // eta of the latest stress check, or eta_d × 12 × (1 − ν²)/E after Deflection
+    float m_strength1{}; // strength design value of ply 1, N/mm² (UpdateCoefficients)
+    float m_strength2{}; // strength design value of ply 2, N/mm² (UpdateCoefficients)
+    float m_deflLimit{}; // deflection limit, mm (UpdateCoefficients)
+    float m_alphaMax{};  // seismic influence coefficient alpha_max (SeismicLoad)
+    float m_span{};      // governing span a of the plate formulas, mm (UpdateCoefficients)
 };
 
 static_assert(sizeof(bool) == 1, "the input flags are one-byte values");

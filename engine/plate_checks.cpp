@@ -10,11 +10,11 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-constexpr double kInverseE = 1.388888888888889e-05;        // 1 / 72000 mm²/N
-constexpr double kPlateCompliance = 1.3333333333333333e-05;  // (1 − ν²) / E
+constexpr double kInverseE = 1.388888888888889e-05;         // 1 / 72000 mm²/N
+constexpr double kPlateCompliance = 1.3333333333333333e-05; // (1 − ν²) / E
 constexpr float kRigidityFactor = 12.0f;
 constexpr float kStressFactor = 6.0f;
-constexpr double kInsulatingOuterFactor = 1.1;  // the outer ply of insulating glass takes 10 % more
+constexpr double kInsulatingOuterFactor = 1.1; // the outer ply of insulating glass takes 10 % more
 constexpr double kInsulatingThicknessFactor = 0.95;
 
 double Cube(std::uint32_t t)
@@ -22,7 +22,7 @@ double Cube(std::uint32_t t)
     return std::pow(static_cast<double>(t), 3.0);
 }
 
-}  // namespace
+} // namespace
 
 double SignedByLimit(double value, double limit)
 {
@@ -34,7 +34,7 @@ ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float 
 {
     ReductionSteps s;
     s.theta = std::pow(static_cast<double>(span) / thickness, 4.0) * load * kInverseE;
-    s.thetaRounded = static_cast<float>(s.theta);  // the table is searched with a float
+    s.thetaRounded = static_cast<float>(s.theta); // the table is searched with a float
     if (!(s.theta > 5.0)) {
         s.eta = 1.0;
         return s;
@@ -56,7 +56,7 @@ ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float 
             return s;
         }
     }
-    s.eta = kNaN;  // the table leaves no gap, so this is never reached
+    s.eta = kNaN; // the table leaves no gap, so this is never reached
     return s;
 }
 
@@ -65,8 +65,7 @@ float LoadShare(GlassBuild build, std::uint32_t t1, std::uint32_t t2, int ply)
     const double stiffness1 = Cube(t1);
     const double stiffness2 = Cube(t2);
     switch (build) {
-    case GlassBuild::Monolithic:
-        return ply == 1 ? 1.0f : 0.0f;
+    case GlassBuild::Monolithic: return ply == 1 ? 1.0f : 0.0f;
     case GlassBuild::Laminated:
         return static_cast<float>((ply == 1 ? stiffness1 : stiffness2) / (stiffness1 + stiffness2));
     case GlassBuild::Insulating:
@@ -104,9 +103,9 @@ StressSteps ComputeStress(const CGlassCalc& calc, int ply, double characteristic
     const std::uint32_t t = ply == 1 ? calc.m_thickness1 : calc.m_thickness2;
     s.strength = ply == 1 ? calc.m_strength1 : calc.m_strength2;
     s.share = LoadShare(calc.m_build, calc.m_thickness1, calc.m_thickness2, ply);
-    s.shareLoad = static_cast<float>(characteristicLoad * s.share);  // a float argument
+    s.shareLoad = static_cast<float>(characteristicLoad * s.share); // a float argument
     s.reduction = ComputeReductionFactor(calc, s.shareLoad, calc.m_span, t);
-    s.eta = static_cast<float>(s.reduction.eta);  // stored as a float and read back
+    s.eta = static_cast<float>(s.reduction.eta); // stored as a float and read back
     s.designLoad = designLoad;
 
     const float tAsFloat = static_cast<float>(t);

@@ -6,14 +6,14 @@
 
 #include "glass_calc.h"
 
-constexpr double kYoungsModulus = 72000.0;  // E of glass, N/mm²
-constexpr double kPoisson = 0.2;            // ν of glass
+constexpr double kYoungsModulus = 72000.0; // E of glass, N/mm²
+constexpr double kPoisson = 0.2;           // ν of glass
 
 // Every value behind one reduction factor.
 struct ReductionSteps {
-    double theta = 0.0;        // (a/t)^4 q / E
-    float thetaRounded = 0.f;  // theta as a float, as the table is searched
-    int lowerRow = -1;         // interval of the eta table used; -1 at either end
+    double theta = 0.0;       // (a/t)^4 q / E
+    float thetaRounded = 0.f; // theta as a float, as the table is searched
+    int lowerRow = -1;        // interval of the eta table used; -1 at either end
     double eta = 1.0;
 };
 
@@ -31,14 +31,14 @@ float EquivalentThickness(GlassBuild build, std::uint32_t t1, std::uint32_t t2);
 std::uint32_t TruncatedThickness(float equivalentThickness);
 
 struct StressSteps {
-    float share = 0.f;       // load share of the ply
-    float shareLoad = 0.f;   // q_k × share, N/mm², the load of the reduction factor
+    float share = 0.f;     // load share of the ply
+    float shareLoad = 0.f; // q_k × share, N/mm², the load of the reduction factor
     ReductionSteps reduction;
-    float eta = 0.f;         // eta as stored and used in the formula
-    double designLoad = 0.;  // q_d, N/mm²
-    double sigma = 0.;       // 6 m q_d s a² η / t², N/mm²
-    float strength = 0.f;    // f of the ply, N/mm²
-    double result = 0.;      // sigma, negated when it reaches f
+    float eta = 0.f;        // eta as stored and used in the formula
+    double designLoad = 0.; // q_d, N/mm²
+    double sigma = 0.;      // 6 m q_d s a² η / t², N/mm²
+    float strength = 0.f;   // f of the ply, N/mm²
+    double result = 0.;     // sigma, negated when it reaches f
 };
 
 // Stress of ply 1 or 2 from the current coefficients and the two loads (N/mm²).
@@ -46,15 +46,15 @@ StressSteps ComputeStress(const CGlassCalc& calc, int ply, double characteristic
                           double designLoad);
 
 struct DeflectionSteps {
-    float equivalentThickness = 0.f;  // t_e, mm
-    std::uint32_t etaThickness = 0;   // t_e cut to whole mm, for eta_d only
+    float equivalentThickness = 0.f; // t_e, mm
+    std::uint32_t etaThickness = 0;  // t_e cut to whole mm, for eta_d only
     ReductionSteps reduction;
-    double rigidity = 0.;          // D = E t_e³ / (12 (1 − ν²)), N·mm
-    float compliance = 0.f;        // eta_d × 12 (1 − ν²) / E as stored in m_eta
+    double rigidity = 0.;   // D = E t_e³ / (12 (1 − ν²)), N·mm
+    float compliance = 0.f; // eta_d × 12 (1 − ν²) / E as stored in m_eta
     double characteristicLoad = 0.;
-    double deflection = 0.;        // mu q_k a⁴ η_d / D, mm
-    float limit = 0.f;             // mm
-    double result = 0.;            // deflection, negated when it reaches the limit
+    double deflection = 0.; // mu q_k a⁴ η_d / D, mm
+    float limit = 0.f;      // mm
+    double result = 0.;     // deflection, negated when it reaches the limit
 };
 
 DeflectionSteps ComputeDeflection(const CGlassCalc& calc, double characteristicLoad);

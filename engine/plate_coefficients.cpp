@@ -11,11 +11,11 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-constexpr float kSimplySupportedM = 0.125f;  // strip moment coefficient 1/8
+constexpr float kSimplySupportedM = 0.125f; // strip moment coefficient 1/8
 constexpr float kSimplySupportedMu = 0.01302f;
-constexpr float kPointMomentScale = 0.16666667f;  // 1/6 as a float
+constexpr float kPointMomentScale = 0.16666667f; // 1/6 as a float
 constexpr double kPointDeflectionScale = 0.00625;
-constexpr float kOneSixtieth = 0.016666668f;  // 1/60 as a float: a 1200 mm span gives 20.000002
+constexpr float kOneSixtieth = 0.016666668f; // 1/60 as a float: a 1200 mm span gives 20.000002
 
 double Interpolate(float value0, float value1, double ratio, float ratio0, float ratio1)
 {
@@ -27,17 +27,15 @@ double Interpolate(float value0, float value1, double ratio, float ratio0, float
 struct SpanAndRatio {
     float span;
     double ratio;
-    double limitLength;  // before it becomes the float limit
+    double limitLength; // before it becomes the float limit
 };
 
 SpanAndRatio SpanAndRatioFor(SupportType support, float a, float b, float c, float d)
 {
     const double ad = a, bd = b, cd = c, dd = d;
     switch (support) {
-    case SupportType::TwoEdges:
-        return {a, kNaN, a};
-    case SupportType::ThreeEdges:
-        return {b, ad / bd, b};
+    case SupportType::TwoEdges: return {a, kNaN, a};
+    case SupportType::ThreeEdges: return {b, ad / bd, b};
     case SupportType::FourEdges: {
         const float shorter = std::min(a, b);
         const float longer = std::max(a, b);
@@ -56,7 +54,8 @@ SpanAndRatio SpanAndRatioFor(SupportType support, float a, float b, float c, flo
         // The three supports along b are evenly spaced: each of the two spans is b/2 - d.
         const double halfSpan = bd / 2.0 - dd;
         const float span = static_cast<float>(halfSpan);
-        return {span, (ad - 2.0 * cd) / halfSpan, std::max(static_cast<double>(span), ad - 2.0 * cd)};
+        return {span, (ad - 2.0 * cd) / halfSpan,
+                std::max(static_cast<double>(span), ad - 2.0 * cd)};
     }
     case SupportType::TwoPointsOneSlot: {
         const double pointSpan = bd - 2.0 * dd;
@@ -103,16 +102,16 @@ void LookUpThreeEdges(std::span<const CoefficientRow> table, double ratio, Plate
     }
 }
 
-}  // namespace
+} // namespace
 
 float StrengthDesignValue(GlassKind kind, std::uint32_t thicknessMm)
 {
     const int band = thicknessMm <= 12 ? 0 : (thicknessMm <= 19 ? 1 : 2);
     static constexpr float kByBand[4][3] = {
-        {28.0f, 24.0f, 24.0f},  // ordinary glass has two bands only
-        {28.0f, 24.0f, 20.0f},  // float
-        {56.0f, 48.0f, 40.0f},  // heat-strengthened
-        {84.0f, 72.0f, 59.0f},  // tempered
+        {28.0f, 24.0f, 24.0f}, // ordinary glass has two bands only
+        {28.0f, 24.0f, 20.0f}, // float
+        {56.0f, 48.0f, 40.0f}, // heat-strengthened
+        {84.0f, 72.0f, 59.0f}, // tempered
     };
     const auto row = static_cast<std::int32_t>(kind);
     if (row < 0 || row > 3)
@@ -163,7 +162,8 @@ PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc)
     s.strength1 = StrengthDesignValue(calc.m_kind1, calc.m_thickness1);
     s.strength2 = StrengthDesignValue(calc.m_kind2, calc.m_thickness2);
 
-    const SpanAndRatio geometry = SpanAndRatioFor(calc.m_support, calc.m_a, calc.m_b, calc.m_c, calc.m_d);
+    const SpanAndRatio geometry =
+        SpanAndRatioFor(calc.m_support, calc.m_a, calc.m_b, calc.m_c, calc.m_d);
     s.span = geometry.span;
     s.limitLength = geometry.limitLength;
 
@@ -181,7 +181,7 @@ PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc)
         s.hasRatio = true;
         s.ratio = geometry.ratio;
         s.lookup = LookUpCoefficients(table, geometry.ratio, false);
-        s.tableM = static_cast<float>(s.lookup.m);  // coefficients are stored as floats
+        s.tableM = static_cast<float>(s.lookup.m); // coefficients are stored as floats
         s.tableMu = static_cast<float>(s.lookup.mu);
     }
 

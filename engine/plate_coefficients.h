@@ -18,8 +18,8 @@ std::span<const CoefficientRow> CoefficientTableFor(const CGlassCalc& calc, Supp
 // Where a ratio sits in a coefficient table and what the straight line between the two
 // enclosing rows gives there.
 struct CoefficientLookup {
-    int lowerRow = -1;  // interval from this row to the next; -1 when no interval encloses
-    double m = 0.0;     // interpolated, before storing as a float
+    int lowerRow = -1; // interval from this row to the next; -1 when no interval encloses
+    double m = 0.0;    // interpolated, before storing as a float
     double mu = 0.0;
 };
 
@@ -36,20 +36,20 @@ enum class ThreeEdgeEndRule { None, BelowTable, AboveTable };
 
 // Every value that UpdateCoefficients derives, with the ratio and table rows behind them.
 struct PlateCoefficientSteps {
-    float strength1 = 0.0f;  // N/mm²
-    float strength2 = 0.0f;  // N/mm²
-    float span = 0.0f;       // governing span, mm
-    bool hasRatio = false;   // two opposite edges use fixed coefficients
-    double ratio = 0.0;      // the ratio as searched in the table
+    float strength1 = 0.0f; // N/mm²
+    float strength2 = 0.0f; // N/mm²
+    float span = 0.0f;      // governing span, mm
+    bool hasRatio = false;  // two opposite edges use fixed coefficients
+    double ratio = 0.0;     // the ratio as searched in the table
     ThreeEdgeEndRule endRule = ThreeEdgeEndRule::None;
-    CoefficientLookup lookup;  // the rows interpolated (lowerRow -1 for fixed values and end rules)
-    bool scaled = false;       // point and slot tables are on a scale of their own
-    float tableM = 0.0f;       // m and mu as looked up, before any scaling
+    CoefficientLookup lookup; // the rows interpolated (lowerRow -1 for fixed values and end rules)
+    bool scaled = false;      // point and slot tables are on a scale of their own
+    float tableM = 0.0f;      // m and mu as looked up, before any scaling
     float tableMu = 0.0f;
-    float m = 0.0f;  // bending-moment coefficient entering the formulas
-    float mu = 0.0f; // deflection coefficient entering the formulas
-    double limitLength = 0.0;  // the length whose 1/60 is the deflection limit, mm
-    float deflLimit = 0.0f;    // mm
+    float m = 0.0f;           // bending-moment coefficient entering the formulas
+    float mu = 0.0f;          // deflection coefficient entering the formulas
+    double limitLength = 0.0; // the length whose 1/60 is the deflection limit, mm
+    float deflLimit = 0.0f;   // mm
 };
 
 PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc);

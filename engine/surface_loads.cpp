@@ -10,23 +10,19 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-constexpr double kGlassWeight = 0.0000256;  // 25.6 kN/m³ as N/mm² per mm of thickness
-constexpr float kSeismicFactor = 5.0f;      // dynamic amplification of the glass panel
+constexpr double kGlassWeight = 0.0000256; // 25.6 kN/m³ as N/mm² per mm of thickness
+constexpr float kSeismicFactor = 5.0f;     // dynamic amplification of the glass panel
 constexpr double kKiloPascalToNPerMm2 = 0.001;
 
-}  // namespace
+} // namespace
 
 TerrainConstants TerrainConstantsFor(TerrainCategory terrain)
 {
     switch (terrain) {
-    case TerrainCategory::A:
-        return {0.12f, 0.92f, 1.379f, 0.24f, false, 0.0};
-    case TerrainCategory::B:
-        return {0.16f, 0.89f, 1.0f, 0.32f, true, 1.0};
-    case TerrainCategory::C:
-        return {0.22f, 0.85f, 0.616f, 0.44f, true, 0.74};
-    case TerrainCategory::D:
-        return {0.30f, 0.80f, 0.318f, 0.60f, true, 0.62};
+    case TerrainCategory::A: return {0.12f, 0.92f, 1.379f, 0.24f, false, 0.0};
+    case TerrainCategory::B: return {0.16f, 0.89f, 1.0f, 0.32f, true, 1.0};
+    case TerrainCategory::C: return {0.22f, 0.85f, 0.616f, 0.44f, true, 0.74};
+    case TerrainCategory::D: return {0.30f, 0.80f, 0.318f, 0.60f, true, 0.62};
     }
     return {kNaNf, kNaNf, kNaNf, kNaNf, false, kNaN};
 }
@@ -51,17 +47,18 @@ WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
     s.terrain = TerrainConstantsFor(calc.m_terrain);
     const TerrainConstants& t = s.terrain;
 
-    s.heightRatio = static_cast<double>(calc.m_height) * 0.1f;  // z / 10 m
+    s.heightRatio = static_cast<double>(calc.m_height) * 0.1f; // z / 10 m
 
     // No lower bound on z here: below 10 m the fluctuation keeps growing as z falls.
-    const double fluctuation = std::pow(s.heightRatio, -t.alpha) *
-                               std::pow(35.0, 1.8 * (t.alpha - 0.16)) * 0.5;
-    s.fluctuation = static_cast<float>(fluctuation);  // mu_f is held as a float
+    const double fluctuation =
+        std::pow(s.heightRatio, -t.alpha) * std::pow(35.0, 1.8 * (t.alpha - 0.16)) * 0.5;
+    s.fluctuation = static_cast<float>(fluctuation); // mu_f is held as a float
 
     // The height coefficient takes the ratio as a float; category A has no floor.
     const float heightRatioForPower = static_cast<float>(s.heightRatio);
-    s.heightCoeffRaw = static_cast<double>(t.heightMultiplier) *
-                       std::pow(static_cast<double>(heightRatioForPower), static_cast<double>(t.heightExponent));
+    s.heightCoeffRaw =
+        static_cast<double>(t.heightMultiplier) *
+        std::pow(static_cast<double>(heightRatioForPower), static_cast<double>(t.heightExponent));
     const bool floorApplies = t.hasFloor && !(s.heightCoeffRaw > t.heightFloor);
     s.heightCoeff = static_cast<float>(floorApplies ? t.heightFloor : s.heightCoeffRaw);
 
@@ -94,7 +91,7 @@ double CGlassCalc::WindLoad()
 {
     const WindLoadSteps steps = ComputeWindLoad(*this);
     m_heightCoeff = steps.heightCoeff;
-    m_gustFactor = static_cast<float>(steps.gustFactor);  // stored as a float
+    m_gustFactor = static_cast<float>(steps.gustFactor); // stored as a float
     return steps.characteristic;
 }
 

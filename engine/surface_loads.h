@@ -7,12 +7,12 @@
 // Constants of a ground-roughness category. A category outside A..D gets not-a-number values,
 // so that every load computed from it fails its check.
 struct TerrainConstants {
-    float alpha;             // terrain exponent alpha
-    float gustK;             // gust coefficient K
-    float heightMultiplier;  // c in mu_z = c (z/10)^e
-    float heightExponent;    // e
-    bool hasFloor;           // category A follows the power law down to any height
-    double heightFloor;      // lowest mu_z of categories B, C and D
+    float alpha;            // terrain exponent alpha
+    float gustK;            // gust coefficient K
+    float heightMultiplier; // c in mu_z = c (z/10)^e
+    float heightExponent;   // e
+    bool hasFloor;          // category A follows the power law down to any height
+    double heightFloor;     // lowest mu_z of categories B, C and D
 };
 
 TerrainConstants TerrainConstantsFor(TerrainCategory terrain);
@@ -23,16 +23,16 @@ float SeismicInfluenceCoefficient(SeismicLevel level);
 // Every value on the way to the characteristic wind load, Wk = βgz × μs × μz × W0.
 struct WindLoadSteps {
     TerrainConstants terrain;
-    double heightRatio;      // r = z / 10 m
-    float fluctuation;       // mu_f, held in single precision
-    double heightCoeffRaw;   // c r^e before the floor
-    float heightCoeff;       // mu_z after the floor, held in single precision
-    double gustFactor;       // beta_gz, unrounded as it enters the pressure
-    float rawPressure;       // mu_z W0 mu_s beta_gz, kN/m², held in single precision
-    double lowerBound;       // 0, 0.75 or 1.00 kN/m²
-    bool lowerBoundGoverns;  // the bound replaced the raw pressure
-    double increaseFactor;   // 1 or 1.1
-    double characteristic;   // w_k, N/mm²
+    double heightRatio;     // r = z / 10 m
+    float fluctuation;      // mu_f, held in single precision
+    double heightCoeffRaw;  // c r^e before the floor
+    float heightCoeff;      // mu_z after the floor, held in single precision
+    double gustFactor;      // beta_gz, unrounded as it enters the pressure
+    float rawPressure;      // mu_z W0 mu_s beta_gz, kN/m², held in single precision
+    double lowerBound;      // 0, 0.75 or 1.00 kN/m²
+    bool lowerBoundGoverns; // the bound replaced the raw pressure
+    double increaseFactor;  // 1 or 1.1
+    double characteristic;  // w_k, N/mm²
 };
 
 WindLoadSteps ComputeWindLoad(const CGlassCalc& calc);
