@@ -1,1 +1,119 @@
+// The constant tables as the constructor fills them.
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <span>
+#include <type_traits>
+
+#include "glass_calc.h"
+
+namespace {
+
+TEST(CoefficientTables, ReadBackTheirRows)
+{
+    const CGlassCalc calc;
+    const CoefficientRow& threeEdgeLast = calc.m_tableThreeEdge[20];
+    EXPECT_EQ(threeEdgeLast.ratio, 1.5f);
+    EXPECT_EQ(threeEdgeLast.m, 0.125f);
+    EXPECT_EQ(threeEdgeLast.mu, 0.01302f);
+    EXPECT_EQ(calc.m_tableSixPoint[0].ratio, 0.3f);
+    EXPECT_EQ(calc.m_tableSixPoint[0].m, 0.99f);
+    EXPECT_EQ(calc.m_tableSixPoint[0].mu, 0.938f);
+    EXPECT_EQ(calc.m_etaTable[13].theta, 400.0f);
+    EXPECT_EQ(calc.m_etaTable[13].eta, 0.5f);
+    EXPECT_EQ(calc.m_tableTwoPointOneSlot[12].m, 2.43f);
+    EXPECT_EQ(calc.m_tableFourCornerClamped[9].mu, 2.0f);
+}
+
+TEST(CoefficientTables, StripValuesAreTheSameFloatsEverywhere)
+{
+    const CGlassCalc calc;
+    for (const CoefficientRow& row :
+         {calc.m_tableFourEdge[0], calc.m_tableFourPoint[0], calc.m_tableThreeEdge[20]}) {
+        EXPECT_EQ(row.m, 0.125f);
+        EXPECT_EQ(row.mu, 0.01302f);
+        EXPECT_NE(row.mu, static_cast<float>(5.0 / 384.0));
+    }
+}
+
+TEST(CoefficientTables, FractionRatiosAreTheNearestFloats)
+{
+    const CGlassCalc calc;
+    const auto& table = calc.m_tableOnePointTwoSlot;
+    EXPECT_EQ(table[1].ratio, static_cast<float>(10.0 / 19.0));
+    EXPECT_EQ(table[2].ratio, static_cast<float>(5.0 / 9.0));
+    EXPECT_EQ(table[6].ratio, static_cast<float>(2.0 / 3.0));
+    EXPECT_EQ(table[13].ratio, static_cast<float>(10.0 / 11.0));
+}
+
+TEST(CoefficientTables, UntabulatedMomentAtFiveEighthsIsInterpolated)
+{
+    const CGlassCalc calc;
+    const auto& t = calc.m_tableOnePointTwoSlot;
+    const double between = t[4].m + (static_cast<double>(t[6].m) - t[4].m) * (0.625 - t[4].ratio) /
+                                        (static_cast<double>(t[6].ratio) - t[4].ratio);
+    EXPECT_EQ(t[5].m, static_cast<float>(between));
+    EXPECT_EQ(t[5].m, 0.41779166f);
+    EXPECT_LT(t[4].m, t[5].m);
+    EXPECT_LT(t[5].m, t[6].m);
+}
+
+template <typename Row> float KeyOf(const Row& row)
+{
+    if constexpr (std::is_same_v<Row, EtaRow>)
+        return row.theta;
+    else
+        return row.ratio;
+}
+
+template <typename Row> void ExpectStrictlyRising(std::span<const Row> table, const char* name)
+{
+    for (std::size_t i = 1; i < table.size(); ++i)
+        EXPECT_LT(KeyOf(table[i - 1]), KeyOf(table[i])) << name << " row " << i;
+}
+
+TEST(CoefficientTables, KeysRiseStrictly)
+{
+    const CGlassCalc calc;
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableFourEdge, "four edges");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableThreeEdge, "three edges");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableFourPoint, "four points");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableSixPoint, "six points");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableTwoPointOneSlot, "two points one slot");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableOnePointTwoSlot, "one point two slots");
+    ExpectStrictlyRising<CoefficientRow>(calc.m_tableFourCornerClamped, "four corners clamped");
+    ExpectStrictlyRising<EtaRow>(calc.m_etaTable, "eta");
+}
+
+TEST(CoefficientTables, EachRecordOwnsItsTables)
+{
+    CGlassCalc first;
+    const CGlassCalc second;
+    first.m_etaTable[0].eta = 0.0f;
+    EXPECT_EQ(second.m_etaTable[0].eta, 1.0f);
+}
+
+TEST(CalculationRecord, IsDestroyedThroughItsVirtualDestructor)
+{
+    static_assert(std::has_virtual_destructor_v<CGlassCalc>);
+    static bool destroyed = false;
+    struct Watched : CGlassCalc {
+        ~Watched() override { destroyed = true; }
+    };
+    std::unique_ptr<CGlassCalc> record = std::make_unique<Watched>();
+    record.reset();
+    EXPECT_TRUE(destroyed);
+}
+
+TEST(CalculationRecord, EnumerationsCountFromTheFirstButton)
+{
+    static_assert(sizeof(TerrainCategory) == 4 && sizeof(SeismicLevel) == 4 &&
+                  sizeof(SupportType) == 4 && sizeof(GlassBuild) == 4 && sizeof(GlassKind) == 4);
+    EXPECT_EQ(static_cast<int>(TerrainCategory::A), 0);
+    EXPECT_EQ(static_cast<int>(SeismicLevel::Degree9), 6);
+    EXPECT_EQ(static_cast<int>(SupportType::FourCornersClamped), 7);
+    EXPECT_EQ(static_cast<int>(GlassBuild::Insulating), 2);
+    EXPECT_EQ(static_cast<int>(GlassKind::Tempered), 3);
+}
+
+} // namespace
