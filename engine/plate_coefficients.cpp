@@ -104,9 +104,14 @@ void LookUpThreeEdges(std::span<const CoefficientRow> table, double ratio, Plate
 
 } // namespace
 
+int StrengthBand(std::uint32_t thicknessMm)
+{
+    return thicknessMm <= 12 ? 0 : (thicknessMm <= 19 ? 1 : 2);
+}
+
 float StrengthDesignValue(GlassKind kind, std::uint32_t thicknessMm)
 {
-    const int band = thicknessMm <= 12 ? 0 : (thicknessMm <= 19 ? 1 : 2);
+    const int band = StrengthBand(thicknessMm);
     static constexpr float kByBand[4][3] = {
         {28.0f, 24.0f, 24.0f}, // ordinary glass has two bands only
         {28.0f, 24.0f, 20.0f}, // float

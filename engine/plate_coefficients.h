@@ -7,6 +7,9 @@
 
 #include "glass_calc.h"
 
+// Thickness band of the strength values: 0 for t ≤ 12 mm, 1 for 13..19 mm, 2 for t ≥ 20 mm.
+int StrengthBand(std::uint32_t thicknessMm);
+
 // Strength design value in N/mm² by glass kind and thickness band (≤ 12, 13..19, ≥ 20 mm).
 // Not a number for a kind outside the four, so that a check against it fails.
 float StrengthDesignValue(GlassKind kind, std::uint32_t thicknessMm);
