@@ -11,7 +11,10 @@
 // A failing check is returned negated: a caller counts only a result strictly greater than 0
 // as passing. Every stored value is single precision; arithmetic runs in double precision and
 // a value is narrowed to float only where the codes' worked figures need it, each narrowing
-// marked with a comment. geometry_rule.h says which dimensions suit which support type, and
+// marked with a comment. An enumeration value outside its range, or an input that leaves a
+// quantity undefined (a height of 0, sides that give no ratio), is carried through as
+// not-a-number and fails every check it touches: the engine never reads outside a table and
+// never lets an undefined value pass. geometry_rule.h says which dimensions suit which support type, and
 // check_run.h drives one whole check in the order that every front end uses.
 #pragma once
 
