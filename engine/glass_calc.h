@@ -13,9 +13,9 @@
 // a value is narrowed to float only where the codes' worked figures need it, each narrowing
 // marked with a comment. An enumeration value outside its range, or an input that leaves a
 // quantity undefined (a height of 0, sides that give no ratio), is carried through as
-// not-a-number and fails every check it touches: the engine never reads outside a table and
-// never lets an undefined value pass. geometry_rule.h says which dimensions suit which support type, and
-// check_run.h drives one whole check in the order that every front end uses.
+// not-a-number (or infinity) and fails every check it touches: the engine never reads outside a
+// table and never lets an undefined value pass. geometry_rule.h says which dimensions suit which
+// support type, and check_run.h drives one whole check in the order that every front end uses.
 #pragma once
 
 #include <array>
