@@ -1,0 +1,14 @@
+// A dialog template made real: the forms in res/*.ui give every control's rectangle in dialog
+// units, its number ("controlId") and, for a picture, its bitmap resource ("bitmapId"). After
+// setupUi has created the controls, ApplyDialogTemplate turns the units into pixels of the
+// dialog's font and fixes the dialog's size.
+#pragma once
+
+#include <QHash>
+
+class QDialog;
+class QWidget;
+
+// Lays out the dialog and its direct children from their dialog-unit geometry, gives each
+// picture its bitmap, and returns the controls by number.
+QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog);

@@ -1,0 +1,15 @@
+// The application object: one modal run of the calculation dialog, then the program ends.
+#pragma once
+
+#include <QApplication>
+
+class CGlassApp : public QApplication {
+    Q_OBJECT
+public:
+    CGlassApp(int& argc, char** argv);
+    ~CGlassApp() override;
+
+    // Runs the calculation dialog until the user closes it. Returns false: there is nothing
+    // left to run afterwards.
+    bool InitInstance();
+};

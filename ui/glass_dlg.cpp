@@ -1,0 +1,266 @@
+// The calculation dialog: form, data exchange, transfer into the engine and the check.
+#include "glass_dlg.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QShowEvent>
+
+#include "bitmap_resources.h"
+#include "check_run.h"
+#include "control_ids.h"
+#include "control_operations.h"
+#include "data_exchange.h"
+#include "dialog_font.h"
+#include "dialog_template.h"
+#include "geometry_rule.h"
+#include "input_notes_dlg.h"
+#include "resource_init.h"
+#include "ui_glass_dlg.h"
+
+CGlassDlg::CGlassDlg(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint)
+{
+    InitPictureResources();
+    InstallDialogFontSubstitutes();
+    Ui::GlassDlg form;
+    form.setupUi(this);
+    m_controls = ApplyDialogTemplate(*this);
+    // Message boxes and the input notes take the dialog's font, so their Chinese text is set
+    // in the same Simplified Chinese face.
+    setAttribute(Qt::WA_WindowPropagation);
+
+    // The thickness edits take whole millimetres: typing admits digits only.
+    const QRegularExpression digits(QStringLiteral("[0-9]*"));
+    for (int id : {Idc::Thickness1, Idc::Thickness2})
+        Item<QLineEdit>(id)->setValidator(new QRegularExpressionValidator(digits, this));
+
+    BindControls();
+    ConnectHandlers();
+
+    m_hIcon = LoadApplicationIcon();
+    m_bmpTwoEdges = LoadBitmapResource(Res::BitmapTwoEdges);
+    m_bmpThreeEdges = LoadBitmapResource(Res::BitmapThreeEdges);
+    m_bmpFourEdges = LoadBitmapResource(Res::BitmapFourEdges);
+    m_bmpFourPoints = LoadBitmapResource(Res::BitmapFourPoints);
+    m_bmpSixPoints = LoadBitmapResource(Res::BitmapSixPoints);
+    m_bmpTwoPointsOneSlot = LoadBitmapResource(Res::BitmapTwoPointsOneSlot);
+    m_bmpOnePointTwoSlots = LoadBitmapResource(Res::BitmapOnePointTwoSlots);
+    m_bmpFourCornersClamped = LoadBitmapResource(Res::BitmapFourCornersClamped);
+    m_bmpPass = LoadBitmapResource(Res::BitmapPass);
+    m_bmpFail = LoadBitmapResource(Res::BitmapFail);
+}
+
+CGlassDlg::~CGlassDlg() = default;
+
+QWidget* CGlassDlg::GetDlgItem(int id) const
+{
+    return m_controls.value(id);
+}
+
+template <class Control> Control* CGlassDlg::Item(int id) const
+{
+    auto* control = qobject_cast<Control*>(GetDlgItem(id));
+    Q_ASSERT_X(control, "CGlassDlg", "the template has no control of this kind and number");
+    return control;
+}
+
+// The control members are bound as soon as the template's controls exist, so that every
+// handler can use them whenever it runs.
+void CGlassDlg::BindControls()
+{
+    m_directPicture = Item<QLabel>(Idc::DirectPicture);
+    m_designLoadEdit = Item<QLineEdit>(Idc::DesignLoad);
+    m_charLoadEdit = Item<QLineEdit>(Idc::CharLoad);
+    m_stress2Edit = Item<QLineEdit>(Idc::Stress2);
+    m_dEdit = Item<QLineEdit>(Idc::D);
+    m_cEdit = Item<QLineEdit>(Idc::C);
+    m_bEdit = Item<QLineEdit>(Idc::B);
+    m_thickness2Edit = Item<QLineEdit>(Idc::Thickness2);
+    m_thicknessLabel = Item<QLabel>(Idc::ThicknessLabel);
+    m_outerLabel = Item<QLabel>(Idc::OuterLabel);
+    m_innerLabel = Item<QLabel>(Idc::InnerLabel);
+    m_supportPicture = Item<QLabel>(Idc::SupportPicture);
+    m_deflectionMark = Item<QLabel>(Idc::DeflectionMark);
+    m_stress2Mark = Item<QLabel>(Idc::Stress2Mark);
+    m_stress1Mark = Item<QLabel>(Idc::Stress1Mark);
+    m_kind1Combo = Item<QComboBox>(Idc::Kind1);
+    m_kind2Combo = Item<QComboBox>(Idc::Kind2);
+}
+
+void CGlassDlg::ConnectHandlers()
+{
+    connect(Item<QPushButton>(Idc::Check), &QPushButton::clicked, this, &CGlassDlg::OnCheck);
+    connect(Item<QPushButton>(Idc::InputNotes), &QPushButton::clicked, this,
+            &CGlassDlg::OnInputNotes);
+    connect(Item<QPushButton>(Idc::Ok), &QPushButton::clicked, this, &CGlassDlg::accept);
+    connect(Item<QPushButton>(Idc::Cancel), &QPushButton::clicked, this, &CGlassDlg::reject);
+}
+
+bool CGlassDlg::UpdateData(bool saveAndValidate)
+{
+    return DoDataExchange(saveAndValidate);
+}
+
+bool CGlassDlg::DoDataExchange(bool saveAndValidate)
+{
+    CDataExchange dx(*this, m_controls, saveAndValidate);
+    dx.Radio(Idc::TerrainA, m_terrain);
+    dx.Radio(Idc::BuildMonolithic, m_build);
+    dx.Radio(Idc::SeismicNone, m_seismicLevel);
+    dx.Radio(Idc::SupportTwoEdges, m_support);
+    dx.Text(Idc::A, m_a);
+    dx.MinMaxFloat(m_a, 0.0f, 50000.0f);
+    dx.Text(Idc::B, m_b);
+    dx.MinMaxFloat(m_b, 0.0f, 50000.0f);
+    dx.Text(Idc::C, m_c);
+    dx.MinMaxFloat(m_c, 0.0f, 1000.0f);
+    dx.Text(Idc::D, m_d);
+    dx.MinMaxFloat(m_d, 0.0f, 1000.0f);
+    dx.Text(Idc::Height, m_height);
+    dx.MinMaxFloat(m_height, 0.0f, 1000.0f);
+    dx.Text(Idc::Thickness1, m_thickness1);
+    dx.MinMaxUInt(m_thickness1, 3, 100);
+    dx.Text(Idc::Thickness2, m_thickness2);
+    dx.MinMaxUInt(m_thickness2, 3, 100);
+    dx.Text(Idc::ShapeCoeff, m_shapeCoeff);
+    dx.MinMaxFloat(m_shapeCoeff, 0.0f, 5.0f);
+    dx.Text(Idc::WindPressure, m_windPressure);
+    dx.MinMaxFloat(m_windPressure, 0.0f, 5.0f);
+    dx.Text(Idc::Stress1, m_stress1);
+    dx.Text(Idc::Stress2, m_stress2);
+    dx.Text(Idc::Deflection, m_deflection);
+    dx.Text(Idc::DesignLoad, m_designLoad);
+    dx.Text(Idc::CharLoad, m_charLoad);
+    dx.Check(Idc::MinLoad075, m_minLoad075);
+    dx.Check(Idc::MinLoad100, m_minLoad100);
+    dx.Check(Idc::WindPlus10, m_windPlus10);
+    dx.Check(Idc::DirectLoad, m_directLoad);
+    return !dx.Failed();
+}
+
+void CGlassDlg::showEvent(QShowEvent* event)
+{
+    if (!m_initialized && !event->spontaneous()) {
+        m_initialized = true;
+        OnInitDialog();
+    }
+    QDialog::showEvent(event);
+}
+
+bool CGlassDlg::OnInitDialog()
+{
+    UpdateData(false);
+    setWindowIcon(m_hIcon);
+    m_kind1Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
+    m_kind2Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
+    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen())
+        move(display->availableGeometry().center() - rect().center());
+    return true;
+}
+
+void CGlassDlg::accept()
+{
+    if (UpdateData(true))
+        QDialog::accept();
+}
+
+void CGlassDlg::TransferToEngine()
+{
+    if (m_directLoad) {
+        // kN/m² into N/mm²; the engine keeps the loads as floats.
+        m_calc.m_directCharLoad = static_cast<float>(m_charLoad * 0.001);
+        m_calc.m_directDesignLoad = static_cast<float>(m_designLoad * 0.001);
+    } else {
+        m_calc.m_windPressure = m_windPressure;
+        m_calc.m_terrain = static_cast<TerrainCategory>(m_terrain);
+        m_calc.m_shapeCoeff = m_shapeCoeff;
+        m_calc.m_height = m_height;
+        m_calc.m_seismicLevel = static_cast<SeismicLevel>(m_seismicLevel);
+        m_calc.m_minLoad075 = m_minLoad075 != 0;
+        m_calc.m_minLoad100 = m_minLoad100 != 0;
+        m_calc.m_windPlus10 = m_windPlus10 != 0;
+    }
+    m_calc.m_directLoad = m_directLoad != 0;
+    m_calc.m_support = static_cast<SupportType>(m_support);
+    m_calc.m_build = static_cast<GlassBuild>(m_build);
+    m_calc.m_thickness1 = m_thickness1;
+    // The kinds have no members: the lists are read at this moment.
+    m_calc.m_kind1 = static_cast<GlassKind>(m_kind1Combo->currentIndex());
+    m_calc.m_thickness2 = m_thickness2;
+    m_calc.m_kind2 = static_cast<GlassKind>(m_kind2Combo->currentIndex());
+    m_calc.m_a = m_a;
+    m_calc.m_b = m_b;
+    m_calc.m_c = m_c;
+    m_calc.m_d = m_d;
+}
+
+bool CGlassDlg::IsGeometryValid()
+{
+    return ::IsGeometryValid(static_cast<SupportType>(m_support), m_a, m_b, m_c, m_d, m_thickness2);
+}
+
+float CGlassDlg::ShowVerdict(QLabel* mark, double signedResult)
+{
+    const float value = static_cast<float>(signedResult); // the result members are floats
+    if (Passes(signedResult)) {
+        SetPicture(mark, m_bmpPass);
+        return value;
+    }
+    SetPicture(mark, m_bmpFail);
+    return -value;
+}
+
+void CGlassDlg::OnCheck()
+{
+    // A refused field has been reported, focused and selected: nothing is computed from a
+    // value the dialog has just refused, and the field keeps its text for the user to correct.
+    if (!UpdateData(true))
+        return;
+    // The wind load grows with the height from the ground and has no value at the ground
+    // itself; with the loads typed in, the height is not used.
+    if (m_directLoad == 0 && m_height <= 0.0f) {
+        RefuseField(this, Item<QLineEdit>(Idc::Height), QStringLiteral("位置标高必须大于0。"));
+        return;
+    }
+
+    if (!IsGeometryValid()) {
+        // The notes explain which dimensions each support type takes; the numbers of the last
+        // valid check stay, without marks, as they belong to other dimensions.
+        OnInputNotes();
+        ShowControl(m_stress1Mark, false);
+        ShowControl(m_stress2Mark, false);
+        ShowControl(m_deflectionMark, false);
+    } else {
+        TransferToEngine();
+        const CheckResults results = RunCheck(m_calc);
+        m_stress1 = ShowVerdict(m_stress1Mark, results.stress1);
+        m_stress2 = ShowVerdict(m_stress2Mark, results.stress2);
+        m_deflection = ShowVerdict(m_deflectionMark, results.deflection);
+
+        // A monolithic pane has no second ply to show.
+        const bool layered = m_build != static_cast<int>(GlassBuild::Monolithic);
+        ShowControl(m_stress1Mark, true);
+        ShowControl(m_stress2Mark, layered);
+        ShowControl(m_stress2Edit, layered);
+        ShowControl(m_deflectionMark, true);
+
+        // N/mm² into kN/m²; the members are floats.
+        m_charLoad = static_cast<float>(results.charLoad * 1000.0f);
+        m_designLoad = static_cast<float>(results.designLoad * 1000.0f);
+    }
+    UpdateData(false);
+}
+
+void CGlassDlg::OnInputNotes()
+{
+    CInputNotesDlg notes(this);
+    RunModal(notes);
+}

@@ -1,0 +1,126 @@
+// The calculation dialog (template 102): every input of one glass pane, the check command and
+// its verdicts. The dialog owns the engine record for its whole life.
+//
+// How one check flows: "玻璃验算" -> OnCheck -> UpdateData(true) reads the controls into the
+// members (DoDataExchange, with range checks) -> IsGeometryValid -> TransferToEngine copies
+// the members into m_calc -> RunCheck -> the magnitudes and their ticks or crosses ->
+// UpdateData(false) writes the members back into the controls.
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <QIcon>
+#include <QPixmap>
+
+#include <cstdint>
+
+#include "glass_calc.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QShowEvent;
+
+class CGlassDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CGlassDlg(QWidget* parent = nullptr);
+    ~CGlassDlg() override;
+
+    // The control with a template number, or nullptr.
+    QWidget* GetDlgItem(int id) const;
+
+    // Reads the controls into the members (true) or writes the members into the controls
+    // (false). Reading stops at the first refused field, reports it and returns false.
+    bool UpdateData(bool saveAndValidate);
+    bool DoDataExchange(bool saveAndValidate);
+
+    // Runs once, when the dialog is first shown: the members into the controls, the window's
+    // icon, tempered glass in both kind lists, the window centred on the screen.
+    bool OnInitDialog();
+
+    // Copies the members into m_calc; the glass kinds come straight from the two lists.
+    void TransferToEngine();
+
+    // Whether a, b, c and d suit the support type; may set m_thickness2 (0 is taken as 3).
+    bool IsGeometryValid();
+
+    // Handlers, one per control event.
+    void OnCheck();      // 1050 "玻璃验算"
+    void OnInputNotes(); // 1064 "输入说明"
+
+    // Value members, exchanged with the controls. They carry the names of the engine fields
+    // they feed; lengths in mm, height in m, loads in kN/m², stresses in N/mm².
+    int m_terrain = 2;      // TerrainCategory, radios 1015-1018: class C
+    int m_build = 2;        // GlassBuild, radios 1024-1026: insulating
+    int m_seismicLevel = 4; // SeismicLevel, radios 1007-1013: "8度设防(0.20g)"
+    int m_support = 2;      // SupportType, radios 1019, 1057, 1020-1022, 1031-1033: four edges
+    float m_a = 1500.0f;    // 1027, 0 to 50000
+    float m_b = 1500.0f;    // 1028, 0 to 50000
+    float m_c = 125.0f;     // 1029, 0 to 1000
+    float m_d = 125.0f;     // 1030, 0 to 1000
+    float m_height = 30.0f; // 1003, 0 to 1000
+    std::uint32_t m_thickness1 = 5; // 1039, 3 to 100
+    std::uint32_t m_thickness2 = 5; // 1040, 3 to 100
+    float m_shapeCoeff = 1.2f;      // 1001, mu_s, 0 to 5
+    float m_windPressure = 0.45f;   // 1002, W0, 0 to 5
+    float m_stress1 = 0.0f;         // 1044, shown magnitude
+    float m_stress2 = 0.0f;         // 1045, shown magnitude
+    float m_deflection = 0.0f;      // 1046, shown magnitude, mm
+    float m_designLoad = 0.0f;      // 1053
+    float m_charLoad = 0.0f;        // 1054
+    int m_minLoad075 = 1;           // 1052: 0 clear, 1 ticked, 2 indeterminate
+    int m_minLoad100 = 0;           // 1056
+    int m_windPlus10 = 0;           // 1055
+    int m_directLoad = 0;           // 1061: the loads are typed in, not computed
+
+    // Controls the handlers show, hide, enable or give pictures.
+    QLabel* m_directPicture = nullptr;     // 1068
+    QLineEdit* m_designLoadEdit = nullptr; // 1053
+    QLineEdit* m_charLoadEdit = nullptr;   // 1054
+    QLineEdit* m_stress2Edit = nullptr;    // 1045
+    QLineEdit* m_dEdit = nullptr;          // 1030
+    QLineEdit* m_cEdit = nullptr;          // 1029
+    QLineEdit* m_bEdit = nullptr;          // 1028
+    QLineEdit* m_thickness2Edit = nullptr; // 1040
+    QLabel* m_thicknessLabel = nullptr;    // 1036
+    QLabel* m_outerLabel = nullptr;        // 1038
+    QLabel* m_innerLabel = nullptr;        // 1037
+    QLabel* m_supportPicture = nullptr;    // 1023
+    QLabel* m_deflectionMark = nullptr;    // 1049
+    QLabel* m_stress2Mark = nullptr;       // 1048
+    QLabel* m_stress1Mark = nullptr;       // 1047
+    QComboBox* m_kind1Combo = nullptr;     // 1041
+    QComboBox* m_kind2Combo = nullptr;     // 1042
+
+    // Pictures, loaded once and handed to the picture controls.
+    QPixmap m_bmpTwoEdges;           // 137, support type 0
+    QPixmap m_bmpThreeEdges;         // 147, support type 1
+    QPixmap m_bmpFourEdges;          // 140, support type 2
+    QPixmap m_bmpFourPoints;         // 130, support type 3
+    QPixmap m_bmpSixPoints;          // 141, support type 4
+    QPixmap m_bmpTwoPointsOneSlot;   // 148, support type 5
+    QPixmap m_bmpOnePointTwoSlots;   // 149, support type 6
+    QPixmap m_bmpFourCornersClamped; // 150, support type 7
+    QPixmap m_bmpPass;               // 144, red tick
+    QPixmap m_bmpFail;               // 145, red cross
+
+    CGlassCalc m_calc; // the engine record of this pane
+    QIcon m_hIcon;     // the application icon, for the window
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    // "确定" ends the run only when every field reads.
+    void accept() override;
+
+private:
+    template <class Control> Control* Item(int id) const;
+    void BindControls();
+    void ConnectHandlers();
+    // A signed check result as the member shows it: the magnitude, with the tick for a pass
+    // and the cross for anything else.
+    float ShowVerdict(QLabel* mark, double signedResult);
+
+    QHash<int, QWidget*> m_controls; // by template number
+    bool m_initialized = false;      // OnInitDialog has run
+};

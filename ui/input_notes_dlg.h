@@ -1,0 +1,13 @@
+// The input notes (template 146): how to read the terrain categories, the code clauses behind
+// the wind options and cautions on the inputs. The dialog opens modally over the main dialog
+// from "输入说明" and when a check meets a geometry that its support type does not allow.
+#pragma once
+
+#include <QDialog>
+
+class CInputNotesDlg : public QDialog {
+    Q_OBJECT
+public:
+    explicit CInputNotesDlg(QWidget* parent = nullptr);
+    ~CInputNotesDlg() override;
+};
