@@ -37,13 +37,14 @@ const BitmapSource* FindBitmap(int id)
     return nullptr;
 }
 
-QPixmap RenderSvg(const QString& path, QSize size)
+// Bitmaps are drawn on white, as the dialog shows them; the icon keeps its transparent margin.
+QPixmap RenderSvg(const QString& path, QSize size, Qt::GlobalColor background)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
     QPixmap pixmap(size);
-    pixmap.fill(Qt::white);
+    pixmap.fill(background);
     QPainter painter(&pixmap);
     renderer.render(&painter);
     return pixmap;
@@ -62,13 +63,16 @@ QPixmap LoadBitmapResource(int resourceId)
     const BitmapSource* source = FindBitmap(resourceId);
     if (!source)
         return {};
-    return RenderSvg(QString::fromLatin1(source->path), QSize(source->width, source->height));
+    return RenderSvg(QString::fromLatin1(source->path), QSize(source->width, source->height),
+                     Qt::white);
 }
 
 QIcon LoadApplicationIcon()
 {
     QIcon icon;
-    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_32.svg"), QSize(32, 32)));
-    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_16.svg"), QSize(16, 16)));
+    icon.addPixmap(
+        RenderSvg(QStringLiteral(":/pictures/icon_32.svg"), QSize(32, 32), Qt::transparent));
+    icon.addPixmap(
+        RenderSvg(QStringLiteral(":/pictures/icon_16.svg"), QSize(16, 16), Qt::transparent));
     return icon;
 }
