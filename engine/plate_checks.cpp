@@ -107,10 +107,12 @@ StressSteps ComputeStress(const CGlassCalc& calc, int ply, double characteristic
     s.reduction = ComputeReductionFactor(calc, s.shareLoad, calc.m_span, t);
     s.eta = static_cast<float>(s.reduction.eta); // stored as a float and read back
     s.designLoad = designLoad;
+    s.shareDesignLoad = designLoad * s.share;
 
+    // Left to right as q_d × s × m × η × a × a × 6 / t / t, whose first product is the share.
     const float tAsFloat = static_cast<float>(t);
     const double a = calc.m_span;
-    s.sigma = designLoad * s.share * calc.m_momentCoeff * s.eta * a * a * kStressFactor / tAsFloat /
+    s.sigma = s.shareDesignLoad * calc.m_momentCoeff * s.eta * a * a * kStressFactor / tAsFloat /
               tAsFloat;
     s.result = SignedByLimit(s.sigma, s.strength);
     return s;

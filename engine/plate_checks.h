@@ -34,11 +34,12 @@ struct StressSteps {
     float share = 0.f;     // load share of the ply
     float shareLoad = 0.f; // q_k × share, N/mm², the load of the reduction factor
     ReductionSteps reduction;
-    float eta = 0.f;        // eta as stored and used in the formula
-    double designLoad = 0.; // q_d, N/mm²
-    double sigma = 0.;      // 6 m q_d s a² η / t², N/mm²
-    float strength = 0.f;   // f of the ply, N/mm²
-    double result = 0.;     // sigma, negated when it reaches f
+    float eta = 0.f;             // eta as stored and used in the formula
+    double designLoad = 0.;      // q_d, N/mm²
+    double shareDesignLoad = 0.; // q_d × share, N/mm², the load of the stress formula
+    double sigma = 0.;           // 6 m q_d s a² η / t², N/mm²
+    float strength = 0.f;        // f of the ply, N/mm²
+    double result = 0.;          // sigma, negated when it reaches f
 };
 
 // Stress of ply 1 or 2 from the current coefficients and the two loads (N/mm²).
