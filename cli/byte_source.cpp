@@ -1,0 +1,103 @@
+// Plain read(2) in large chunks: the schedule is read once, front to back.
+#include "byte_source.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+constexpr std::size_t kFileChunk = 1 << 16; // bytes per read
+}
+
+std::unique_ptr<ByteSource> ByteSource::Open(const std::string& path, std::string& error)
+{
+    std::unique_ptr<ByteSource> source(new ByteSource);
+    if (path == "-") {
+        source->fd_ = STDIN_FILENO;
+    } else {
+        source->fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (source->fd_ < 0) {
+            error = std::strerror(errno);
+            return nullptr;
+        }
+        source->ownsFd_ = true;
+    }
+    source->chunk_ = kFileChunk;
+    source->buffer_.resize(kFileChunk);
+    return source;
+}
+
+std::unique_ptr<ByteSource> ByteSource::FromMemory(std::string_view bytes, std::size_t chunk)
+{
+    std::unique_ptr<ByteSource> source(new ByteSource);
+    source->memory_ = bytes;
+    source->chunk_ = chunk == 0 ? 1 : chunk;
+    source->buffer_.resize(source->chunk_);
+    return source;
+}
+
+ByteSource::~ByteSource()
+{
+    if (ownsFd_)
+        ::close(fd_);
+}
+
+bool ByteSource::Refill()
+{
+    if (inPushedBack_) {
+        pushedBack_.clear();
+        inPushedBack_ = false;
+    }
+    if (!readError_.empty())
+        return false;
+    std::size_t got = 0;
+    if (fd_ >= 0) {
+        for (;;) {
+            const ssize_t n = ::read(fd_, buffer_.data(), buffer_.size());
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0) {
+                readError_ = std::strerror(errno);
+                return false;
+            }
+            got = static_cast<std::size_t>(n);
+            break;
+        }
+    } else {
+        got = std::min(chunk_, memory_.size());
+        std::memcpy(buffer_.data(), memory_.data(), got);
+        memory_.remove_prefix(got);
+    }
+    next_ = buffer_.data();
+    end_ = next_ + got;
+    return got > 0;
+}
+
+void ByteSource::Unread(std::string_view bytes)
+{
+    // The unread rest of the current chunk goes behind the bytes put back.
+    std::string joined(bytes);
+    joined.append(next_, end_);
+    pushedBack_ = std::move(joined);
+    inPushedBack_ = true;
+    next_ = pushedBack_.data();
+    end_ = next_ + pushedBack_.size();
+}
+
+void ByteSource::SkipByteOrderMark()
+{
+    if (Peek() != 0xEF)
+        return;
+    Get();
+    if (Peek() == 0xBB) {
+        Get();
+        if (Peek() == 0xBF) {
+            Get();
+            return;
+        }
+        Unread("\xEF\xBB");
+        return;
+    }
+    Unread("\xEF");
+}

@@ -1,0 +1,62 @@
+// Bytes of a schedule, read in chunks from a file, standard input or memory, with room to put
+// bytes back so that a reader can go over them again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ByteSource {
+public:
+    static constexpr int kEnd = -1;
+
+    // Opens a file; "-" is standard input. On failure returns nothing and says why in `error`.
+    static std::unique_ptr<ByteSource> Open(const std::string& path, std::string& error);
+    // Reads `bytes` in chunks of `chunk` bytes, as if they arrived from a pipe piece by piece.
+    static std::unique_ptr<ByteSource> FromMemory(std::string_view bytes, std::size_t chunk);
+
+    ~ByteSource();
+    ByteSource(const ByteSource&) = delete;
+    ByteSource& operator=(const ByteSource&) = delete;
+
+    // The next byte, or kEnd at the end of the input (or after a read error).
+    int Get()
+    {
+        if (next_ < end_)
+            return static_cast<unsigned char>(*next_++);
+        return Refill() ? static_cast<unsigned char>(*next_++) : kEnd;
+    }
+    int Peek()
+    {
+        if (next_ < end_)
+            return static_cast<unsigned char>(*next_);
+        return Refill() ? static_cast<unsigned char>(*next_) : kEnd;
+    }
+
+    // Makes `bytes` the next bytes to be read, ahead of everything not yet read.
+    void Unread(std::string_view bytes);
+
+    // Skips a UTF-8 byte-order mark at the very start.
+    void SkipByteOrderMark();
+
+    // Empty unless reading failed; then it says why.
+    const std::string& ReadError() const { return readError_; }
+
+private:
+    ByteSource() = default;
+    bool Refill();
+
+    int fd_ = -1;
+    bool ownsFd_ = false;
+    std::string_view memory_; // what is left of an in-memory source
+    std::size_t chunk_ = 0;
+    std::vector<char> buffer_;
+    std::string pushedBack_;
+    bool inPushedBack_ = false;
+    const char* next_ = nullptr;
+    const char* end_ = nullptr;
+    std::string readError_;
+};

@@ -1,0 +1,166 @@
+// A byte-at-a-time state machine. Plain fields are copied as they come; quoted fields lose
+// their quotes and their doubled quotes. Positions are counted in lines, as editors show them.
+#include "csv_reader.h"
+
+namespace {
+
+bool IsLineBreak(int ch)
+{
+    return ch == '\n' || ch == '\r';
+}
+
+bool EndsField(int ch)
+{
+    return ch == ',' || IsLineBreak(ch) || ch == ByteSource::kEnd;
+}
+
+} // namespace
+
+void CsvReader::NoteProblem(CsvRecord& record, const std::string& problem)
+{
+    if (record.problem.empty())
+        record.problem = problem;
+}
+
+bool CsvReader::Next(CsvRecord& record)
+{
+    record.fields.clear();
+    record.problem.clear();
+    text_.clear();
+    fieldEnds_.clear();
+
+    int ch = in_.Get();
+    while (IsLineBreak(ch)) {
+        if (ch == '\r' && in_.Peek() == '\n')
+            in_.Get();
+        ++line_;
+        ch = in_.Get();
+    }
+    if (ch == ByteSource::kEnd)
+        return false;
+    record.line = line_;
+
+    for (;;) {
+        const FieldEnd end = ch == '"' ? ReadQuoted(ch, record) : ReadPlain(ch, record);
+        fieldEnds_.push_back(text_.size());
+        if (end == FieldEnd::RecordEnd)
+            break;
+        ch = in_.Get();
+    }
+
+    std::size_t start = 0;
+    for (const std::size_t fieldEnd : fieldEnds_) {
+        record.fields.emplace_back(text_.data() + start, fieldEnd - start);
+        start = fieldEnd;
+    }
+    return true;
+}
+
+// Consumes the byte that ended a field: a separator, a line break or the end.
+CsvReader::FieldEnd CsvReader::FinishField(int ch)
+{
+    if (ch == ',')
+        return FieldEnd::Separator;
+    if (ch == '\r' && in_.Peek() == '\n')
+        in_.Get();
+    if (IsLineBreak(ch))
+        ++line_;
+    return FieldEnd::RecordEnd;
+}
+
+void CsvReader::SkipRestOfLine(int ch)
+{
+    while (!IsLineBreak(ch) && ch != ByteSource::kEnd)
+        ch = in_.Get();
+    FinishField(ch);
+}
+
+CsvReader::FieldEnd CsvReader::ReadPlain(int& ch, CsvRecord& record)
+{
+    while (!EndsField(ch)) {
+        if (ch == '"')
+            NoteProblem(record, "a quote inside an unquoted field of column " +
+                                    std::to_string(fieldEnds_.size() + 1) +
+                                    " (put the whole field in quotes and double the quote)");
+        text_ += static_cast<char>(ch);
+        if (TooLong()) {
+            NoteProblem(record, "the row is longer than " + std::to_string(kMaxRecordBytes) +
+                                    " bytes (fields and separators)");
+            SkipRestOfLine(ch);
+            return FieldEnd::RecordEnd;
+        }
+        ch = in_.Get();
+    }
+    return FinishField(ch);
+}
+
+CsvReader::FieldEnd CsvReader::ReadQuoted(int& ch, CsvRecord& record)
+{
+    const std::uint64_t openedOn = line_;
+    std::size_t firstBreakAt = std::string::npos; // in text_, where the first line break stands
+    afterBreak_.clear();
+
+    for (;;) {
+        ch = in_.Get();
+        if (ch == ByteSource::kEnd)
+            return Unclosed(record, openedOn, firstBreakAt, false);
+        if (ch == '"') {
+            if (in_.Peek() != '"')
+                break;
+            in_.Get();
+            if (firstBreakAt != std::string::npos)
+                afterBreak_ += '"';
+        }
+        if (firstBreakAt != std::string::npos) {
+            afterBreak_ += static_cast<char>(ch);
+        } else if (IsLineBreak(ch)) {
+            firstBreakAt = text_.size();
+            if (ch == '\r' && in_.Peek() == '\n') {
+                // The pair is one break: both stay in the field.
+                text_ += '\r';
+                ch = in_.Get();
+            }
+        }
+        if (ch == '\n' || (ch == '\r' && in_.Peek() != '\n'))
+            ++line_;
+        text_ += static_cast<char>(ch);
+        if (TooLong())
+            return Unclosed(record, openedOn, firstBreakAt, true);
+    }
+
+    // After the closing quote only a separator or the end of the record may follow.
+    ch = in_.Get();
+    if (!EndsField(ch)) {
+        NoteProblem(record, "text after the closing quote in column " +
+                                std::to_string(fieldEnds_.size() + 1));
+        while (!EndsField(ch)) {
+            text_ += static_cast<char>(ch);
+            if (TooLong()) {
+                SkipRestOfLine(ch);
+                return FieldEnd::RecordEnd;
+            }
+            ch = in_.Get();
+        }
+    }
+    return FinishField(ch);
+}
+
+// A quote that runs to the end of the input, or past the longest record, is taken to end with
+// its own line: whatever followed that line break is read again as the next records.
+CsvReader::FieldEnd CsvReader::Unclosed(CsvRecord& record, std::uint64_t openedOn,
+                                        std::size_t firstBreakAt, bool tooLong)
+{
+    NoteProblem(record, "column " + std::to_string(fieldEnds_.size() + 1) +
+                            " opens a quote on line " + std::to_string(openedOn) +
+                            (tooLong ? " that is still open " + std::to_string(kMaxRecordBytes) +
+                                           " bytes later"
+                                     : " that is never closed"));
+    if (firstBreakAt != std::string::npos) {
+        text_.resize(firstBreakAt);
+        line_ = openedOn + 1;
+        in_.Unread(afterBreak_);
+    } else if (tooLong) {
+        SkipRestOfLine(in_.Get());
+    }
+    return FieldEnd::RecordEnd;
+}

@@ -1,0 +1,88 @@
+// CSV out: a header of the selected column names, then one line per pane (LF line ends, quotes
+// only where a field needs them). Numbers have six significant digits, as the dialog shows.
+#include <cstring>
+
+#include "pane_writer.h"
+
+namespace {
+
+constexpr std::size_t kFlushBytes = 1 << 16;
+
+void AppendField(std::string& out, std::string_view text)
+{
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+        out.append(text);
+        return;
+    }
+    out += '"';
+    for (const char ch : text) {
+        if (ch == '"')
+            out += '"';
+        out += ch;
+    }
+    out += '"';
+}
+
+class CsvWriter : public PaneWriter {
+public:
+    CsvWriter(std::FILE* out, std::vector<int> columns) : out_(out), columns_(std::move(columns))
+    {
+        const auto all = OutputColumns();
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (i > 0)
+                buffer_ += ',';
+            AppendField(buffer_, all[static_cast<std::size_t>(columns_[i])].name);
+        }
+        buffer_ += '\n';
+    }
+
+    void Write(std::span<const Cell> cells) override
+    {
+        for (std::size_t i = 0; i < columns_.size(); ++i) {
+            if (i > 0)
+                buffer_ += ',';
+            const Cell& cell = cells[static_cast<std::size_t>(columns_[i])];
+            switch (cell.kind) {
+            case CellKind::Empty: break;
+            case CellKind::Text: AppendField(buffer_, cell.text); break;
+            case CellKind::Float:
+            case CellKind::Result: AppendSixDigits(buffer_, cell.shown); break;
+            case CellKind::Ratio: AppendSixDigits(buffer_, cell.value); break;
+            case CellKind::Integer:
+            case CellKind::Flag: buffer_ += std::to_string(cell.integer); break;
+            }
+        }
+        buffer_ += '\n';
+        if (buffer_.size() >= kFlushBytes)
+            Flush();
+    }
+
+    bool Finish(std::string& error) override
+    {
+        Flush();
+        if (std::fflush(out_) != 0 || std::ferror(out_)) {
+            error = std::strerror(errno);
+            return false;
+        }
+        return true;
+    }
+
+private:
+    void Flush()
+    {
+        if (!buffer_.empty())
+            std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
+        buffer_.clear();
+    }
+
+    std::FILE* out_;
+    std::vector<int> columns_;
+    std::string buffer_;
+};
+
+} // namespace
+
+std::unique_ptr<PaneWriter> MakeCsvWriter(std::FILE* out, std::vector<int> columns)
+{
+    return std::make_unique<CsvWriter>(out, std::move(columns));
+}

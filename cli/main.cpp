@@ -1,0 +1,262 @@
+// glasscheck: checks glass panes from the command line with the calculation engine of the
+// dialog, one pane from options or a whole façade schedule from a CSV or JSON file.
+#include <CLI/CLI.hpp>
+#include <array>
+#include <cstdio>
+#include <string>
+#include <unistd.h>
+
+#include "byte_source.h"
+#include "columns.h"
+#include "output_target.h"
+#include "pane_processor.h"
+#include "schedule_reader.h"
+#include "summary.h"
+
+namespace {
+
+const char* const kExitStatusHelp = R"(Exit status:
+  0  every pane was checked and passes
+  1  some pane fails a check, or its geometry does not suit its support type
+  2  some row could not be read as a pane (its message says which column and why)
+  3  the schedule cannot be read at all (missing, empty, binary), the output
+     cannot be written, or the command line is wrong
+The highest that applies is returned.)";
+
+const char* const kDescription =
+    R"(Checks architectural glass panes: the characteristic and design loads, the stress of each
+ply and the deflection against the strength design value and the deflection limit, with the
+same numbers as the dialog.
+
+  glasscheck schedule.csv -o results.xlsx    a whole schedule (CSV, JSON or JSON Lines)
+  glasscheck --support four-points --a 1500  one pane; other inputs take the dialog's defaults
+
+A schedule has one row per pane and one column per input (glasscheck --list-columns). A missing
+column takes the dialog's default; an empty cell is allowed only where the pane does not need
+the value. Every row appears in the output, in order, with a status: ok, invalid-geometry or
+input-error.)";
+
+struct Options {
+    std::string schedule;
+    std::string output;
+    std::string format;
+    std::string inputFormat;
+    std::string columns;
+    bool listColumns = false;
+    bool quiet = false;
+    std::array<std::string, kColumnCount> pane;
+    std::array<CLI::Option*, kColumnCount> paneOption{};
+};
+
+std::string OptionNames(std::string_view column, bool flag)
+{
+    std::string dashed(column);
+    for (char& ch : dashed)
+        if (ch == '_')
+            ch = '-';
+    const std::string value = flag ? "{1}" : "";
+    std::string names = "--" + dashed + value;
+    if (dashed != column)
+        names += ",--" + std::string(column) + value;
+    return names;
+}
+
+void AddPaneOptions(CLI::App& app, Options& options)
+{
+    for (int i = 0; i < kColumnCount; ++i) {
+        const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
+        std::string help(spec.meaning);
+        if (!spec.unit.empty())
+            help += ", " + std::string(spec.unit);
+        if (spec.kind != ColumnKind::Label)
+            help += " (default " + std::string(spec.defaultText) + ")";
+        const bool flag = spec.kind == ColumnKind::Flag;
+        CLI::Option* option =
+            flag ? app.add_flag(OptionNames(spec.name, true), options.pane[i], help)
+                 : app.add_option(OptionNames(spec.name, false), options.pane[i], help);
+        option->group("One pane");
+        options.paneOption[i] = option;
+    }
+}
+
+void ListColumns()
+{
+    std::printf("Input columns (CSV header names or JSON keys; also --name options for one "
+                "pane):\n");
+    for (int i = 0; i < kColumnCount; ++i) {
+        const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
+        std::printf("  %-14s %s%s%s\n", std::string(spec.name).c_str(),
+                    std::string(spec.meaning).c_str(), spec.unit.empty() ? "" : ", ",
+                    std::string(spec.unit).c_str());
+        if (spec.kind != ColumnKind::Label)
+            std::printf("  %-14s   default %s; allowed: %s\n", "",
+                        std::string(spec.defaultText).c_str(),
+                        DescribeAllowed(static_cast<Column>(i)).c_str());
+    }
+    std::printf("\nOutput columns (choose with --columns a,b,...):\n");
+    for (const OutputColumn& column : OutputColumns())
+        std::printf("  %-24s %s%s%s\n", std::string(column.name).c_str(),
+                    std::string(column.meaning).c_str(), column.unit.empty() ? "" : ", ",
+                    std::string(column.unit).c_str());
+}
+
+int Fail(const std::string& message)
+{
+    std::fprintf(stderr, "glasscheck: %s\n", message.c_str());
+    return kExitUnreadable;
+}
+
+std::optional<ScheduleFormat> ParseScheduleFormat(const std::string& name)
+{
+    if (name == "csv")
+        return ScheduleFormat::Csv;
+    if (name == "json")
+        return ScheduleFormat::JsonArray;
+    if (name == "jsonl" || name == "ndjson")
+        return ScheduleFormat::JsonLines;
+    return std::nullopt;
+}
+
+int Run(Options& options)
+{
+    if (options.listColumns) {
+        ListColumns();
+        return kExitAllPass;
+    }
+    bool onePane = false;
+    for (const CLI::Option* option : options.paneOption)
+        onePane = onePane || option->count() > 0;
+    if (onePane && !options.schedule.empty())
+        return Fail("give either a schedule or options for one pane, not both");
+    if (!onePane && options.schedule.empty()) {
+        if (::isatty(STDIN_FILENO))
+            return Fail("give a schedule file ('-' for standard input) or options for one pane; "
+                        "see glasscheck --help");
+        options.schedule = "-";
+    }
+
+    // The format: asked for, else from the output file's name, else a summary for one pane and
+    // CSV for a schedule.
+    std::optional<OutputFormat> format;
+    if (!options.format.empty()) {
+        format = ParseOutputFormat(options.format);
+        if (!format)
+            return Fail("unknown format \"" + options.format +
+                        "\"; allowed: csv, json, jsonl, xlsx, summary");
+    } else if (!options.output.empty() && options.output != "-") {
+        format = FormatOfPath(options.output);
+    }
+    if (!format)
+        format = onePane ? OutputFormat::Summary : OutputFormat::Csv;
+
+    std::vector<int> columns;
+    if (options.columns.empty()) {
+        for (std::size_t i = 0; i < OutputColumns().size(); ++i)
+            columns.push_back(static_cast<int>(i));
+    } else if (std::string error; !SelectOutputColumns(options.columns, columns, error)) {
+        return Fail(error);
+    }
+
+    std::optional<ScheduleFormat> scheduleFormat;
+    if (!options.inputFormat.empty()) {
+        scheduleFormat = ParseScheduleFormat(options.inputFormat);
+        if (!scheduleFormat)
+            return Fail("unknown input format \"" + options.inputFormat +
+                        "\"; allowed: csv, json, jsonl");
+    }
+
+    std::unique_ptr<ByteSource> input;
+    const std::string sourceName = options.schedule == "-" ? "<stdin>" : options.schedule;
+    if (!onePane) {
+        std::string error;
+        input = ByteSource::Open(options.schedule, error);
+        if (!input)
+            return Fail(sourceName + ": " + error);
+        if (options.schedule != "-" && !options.output.empty() &&
+            SameFile(options.schedule, options.output))
+            return Fail("the output would overwrite the schedule " + options.schedule);
+    }
+
+    OutputTarget target(options.output, *format, columns);
+    if (std::string error; !target.Open(error))
+        return Fail(error);
+
+    std::FILE* messages = options.quiet ? nullptr : stderr;
+    PaneProcessor processor(
+        [&](const PaneReport& report) {
+            if (*format == OutputFormat::Summary) {
+                const std::string text = PaneSummary(report);
+                std::fputs(text.c_str(), target.Stream());
+                return;
+            }
+            static RowCells cells;
+            target.Writer().Write(cells.Fill(report));
+        },
+        onePane ? nullptr : messages);
+
+    ReadReport report;
+    if (onePane) {
+        RawPane pane;
+        pane.source = "command line";
+        for (int i = 0; i < kColumnCount; ++i) {
+            pane.present[i] = options.paneOption[i]->count() > 0;
+            pane.text[i] = options.pane[i];
+        }
+        processor.Process(pane);
+    } else {
+        const ScheduleFormat inFormat =
+            scheduleFormat ? *scheduleFormat : GuessScheduleFormat(options.schedule, *input);
+        const PaneSink sink = [&](const RawPane& pane) { processor.Process(pane); };
+        report = inFormat == ScheduleFormat::Csv
+                     ? ReadCsvSchedule(*input, sourceName, sink)
+                     : ReadJsonSchedule(*input, sourceName, inFormat, sink);
+        if (messages && !report.notes.empty())
+            std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(),
+                         report.notes.c_str());
+    }
+
+    std::string writeError;
+    const bool written = target.Close(writeError);
+    processor.Conclude(!onePane);
+    if (report.failure)
+        return Fail(sourceName + ": " + report.failure->message);
+    if (!written)
+        return Fail("cannot write the results: " + writeError);
+    return ExitStatusOf(processor.tally());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app(kDescription, "glasscheck");
+    app.footer(kExitStatusHelp);
+    Options options;
+    app.add_option("schedule", options.schedule,
+                   "CSV, JSON or JSON Lines file with one pane per row; '-' reads standard input");
+    app.add_option("-o,--output", options.output,
+                   "write the results to this file (default: standard output)");
+    app.add_option("-f,--format", options.format,
+                   "csv, json, jsonl, xlsx or summary (default: from the output file's "
+                   "extension, else csv; summary for one pane)");
+    app.add_option("--input-format", options.inputFormat,
+                   "csv, json or jsonl (default: from the schedule's extension or first byte)");
+    app.add_option("--columns", options.columns,
+                   "output columns to write, comma-separated (default: all)");
+    app.add_flag("--list-columns", options.listColumns,
+                 "list the input and output columns with defaults and allowed values");
+    app.add_flag("-q,--quiet", options.quiet, "no messages about rows on standard error");
+    AddPaneOptions(app, options);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::CallForAllHelp& help) {
+        return app.exit(help);
+    } catch (const CLI::ParseError& error) {
+        app.exit(error);
+        return kExitUnreadable;
+    }
+    return Run(options);
+}

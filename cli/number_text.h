@@ -1,0 +1,11 @@
+// Numbers as text: the dialog's six significant digits, and the shortest exact form.
+#pragma once
+
+#include <string>
+
+// A number as the dialog writes it, "%.6g" ("nan" for a result that is not a number).
+void AppendSixDigits(std::string& out, double value);
+void AppendSixDigits(std::string& out, float value);
+// The shortest text that reads back as the same float or double.
+void AppendShortest(std::string& out, float value);
+void AppendShortest(std::string& out, double value);

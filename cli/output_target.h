@@ -1,0 +1,48 @@
+// Where the results go: standard output or the one file named on the command line, in the
+// format asked for or implied by that file's extension.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "pane_writer.h"
+
+std::optional<OutputFormat> ParseOutputFormat(const std::string& name);
+// The format a file name implies (.csv, .json, .jsonl, .ndjson, .xlsx), if any.
+std::optional<OutputFormat> FormatOfPath(const std::string& path);
+
+// Whether two paths name the same existing file.
+bool SameFile(const std::string& first, const std::string& second);
+
+class OutputTarget {
+public:
+    // `path` empty or "-" is standard output. Nothing is created until Open.
+    OutputTarget(std::string path, OutputFormat format, std::vector<int> columns)
+        : path_(std::move(path)), format_(format), columns_(std::move(columns))
+    {
+    }
+    ~OutputTarget();
+
+    // Creates the file (or, for a workbook on standard output, a temporary file).
+    bool Open(std::string& error);
+    // The writer for table formats; created on first use, so the header is written then.
+    PaneWriter& Writer();
+    std::FILE* Stream() { return stream_; }
+    // Completes the output; for a workbook on standard output, copies it there.
+    bool Close(std::string& error);
+
+private:
+    bool ToStdout() const { return path_.empty() || path_ == "-"; }
+
+    std::string path_;
+    OutputFormat format_;
+    std::vector<int> columns_;
+    std::FILE* stream_ = nullptr;
+    std::string workbookPath_; // the workbook's file, or a temporary one for standard output
+    bool temporary_ = false;
+    std::unique_ptr<PaneWriter> writer_;
+    std::string writerError_;
+};
