@@ -14,6 +14,7 @@ namespace {
 
 struct Header {
     std::vector<std::optional<Column>> columnOf; // per field of a record
+    std::vector<bool> unnamed;                   // per field: the header leaves it blank
     std::vector<std::string> problems;           // for every row: unknown or repeated names
     bool missing = false;                        // the first record is data, not names
 };
@@ -27,6 +28,7 @@ Header ReadHeader(const CsvRecord& record)
         const std::string_view name = TrimBlanks(record.fields[i]);
         const std::optional<Column> column = FindColumn(name);
         header.columnOf.push_back(column);
+        header.unnamed.push_back(name.empty());
         const std::string place = "column " + std::to_string(i + 1);
         if (column) {
             anyKnown = true;
@@ -73,6 +75,11 @@ std::string DefaultedColumns(const Header& header)
     return list.empty() ? "" : "columns not in the file take the dialog's defaults: " + list;
 }
 
+std::string Fields(std::size_t count)
+{
+    return std::to_string(count) + (count == 1 ? " field" : " fields");
+}
+
 void FillPane(const Header& header, const CsvRecord& record, RawPane& pane)
 {
     pane.Clear();
@@ -81,15 +88,15 @@ void FillPane(const Header& header, const CsvRecord& record, RawPane& pane)
     if (!record.problem.empty())
         pane.problems.push_back(record.problem);
     if (!header.missing && record.fields.size() != header.columnOf.size())
-        pane.problems.push_back("the row has " + std::to_string(record.fields.size()) +
-                                " fields, the header " + std::to_string(header.columnOf.size()));
+        pane.problems.push_back("the row has " + Fields(record.fields.size()) + ", the header " +
+                                std::to_string(header.columnOf.size()));
     const std::size_t count = std::min(record.fields.size(), header.columnOf.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<Column>& column = header.columnOf[i];
         if (column) {
             pane.text[IndexOf(*column)] = record.fields[i];
             pane.present[IndexOf(*column)] = true;
-        } else if (!header.missing && !TrimBlanks(record.fields[i]).empty()) {
+        } else if (header.unnamed[i] && !TrimBlanks(record.fields[i]).empty()) {
             pane.problems.push_back("column " + std::to_string(i + 1) +
                                     " has no name in the header but holds " +
                                     QuoteForMessage(record.fields[i]));

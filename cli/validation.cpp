@@ -24,6 +24,10 @@ struct RowReader {
 
     std::string Allowed(Column column) const { return "; allowed: " + DescribeAllowed(column); }
 
+    // The range is held only where the pane needs the value: a ply-2 thickness of 0 on a
+    // monolithic pane, say, never enters the check.
+    bool rangeApplies = true;
+
     std::optional<float> ReadFloat(Column column, std::string_view text)
     {
         const ColumnSpec& spec = SpecOf(column);
@@ -33,7 +37,7 @@ struct RowReader {
                                ")" + Allowed(column));
             return std::nullopt;
         }
-        if (!InRange(*value, spec.lowest, spec.highest)) {
+        if (rangeApplies && !InRange(*value, spec.lowest, spec.highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
                                FloatRangeMessage(spec.lowest, spec.highest) + ")" +
                                Allowed(column));
@@ -51,7 +55,7 @@ struct RowReader {
                                std::string(kMessageNotAPositiveInteger) + ")" + Allowed(column));
             return std::nullopt;
         }
-        if (!InRange(*value, spec.lowestUnsigned, spec.highestUnsigned)) {
+        if (rangeApplies && !InRange(*value, spec.lowestUnsigned, spec.highestUnsigned)) {
             Refuse(column, Quoted(column) + " is out of range (" +
                                UnsignedRangeMessage(spec.lowestUnsigned, spec.highestUnsigned) +
                                ")" + Allowed(column));
@@ -200,7 +204,7 @@ struct RowReader {
             return;
         }
         if (raw.present[i]) {
-            std::string what = "is empty";
+            std::string what = "empty cell";
             if (SpecOf(column).kind == ColumnKind::Float)
                 what += " (" + std::string(kMessageNotANumber) + ")";
             if (SpecOf(column).kind == ColumnKind::Unsigned)
@@ -208,7 +212,7 @@ struct RowReader {
             Refuse(column, what + Allowed(column));
         } else if (column == Column::CharLoad || column == Column::DesignLoad) {
             // The dialog's default of 0 kN/m² would check a pane under no load at all.
-            Refuse(column, "is missing: a pane with direct_load needs it (kN/m²)");
+            Refuse(column, "missing: a pane with direct_load needs this load in kN/m²");
         } else {
             row.state[i] = FieldState::Default;
         }
@@ -229,10 +233,20 @@ void CheckRow(const RawPane& raw, CheckedRow& row)
     }
 
     RowReader reader{raw, row};
-    for (int i = 0; i < kColumnCount; ++i) {
+    for (int i = 0; i < kColumnCount; ++i)
         reader.given[i] = raw.present[i] && !TrimBlanks(raw.text[i]).empty();
-        if (reader.given[i])
-            reader.ReadGiven(static_cast<Column>(i));
+    // The load mode, the support and the build first: they decide what else the pane needs.
+    constexpr Column kDeciding[] = {Column::DirectLoad, Column::Support, Column::Build};
+    for (const Column column : kDeciding)
+        if (reader.given[IndexOf(column)])
+            reader.ReadGiven(column);
+    for (int i = 0; i < kColumnCount; ++i) {
+        const auto column = static_cast<Column>(i);
+        if (!reader.given[i] || column == Column::DirectLoad || column == Column::Support ||
+            column == Column::Build)
+            continue;
+        reader.rangeApplies = reader.Needs(column).value_or(true);
+        reader.ReadGiven(column);
     }
     for (int i = 0; i < kColumnCount; ++i)
         if (!reader.given[i])
@@ -241,7 +255,8 @@ void CheckRow(const RawPane& raw, CheckedRow& row)
     // Computed loads need a height above ground: at 0 the gust factor is infinite.
     if (!row.input.directLoad && !reader.Refused(Column::DirectLoad) &&
         row.state[IndexOf(Column::Height)] == FieldState::Read && !(row.input.height > 0.0f)) {
-        reader.Refuse(Column::Height, QuoteForMessage(raw.text[IndexOf(Column::Height)]) + " (" +
+        reader.Refuse(Column::Height, QuoteForMessage(raw.text[IndexOf(Column::Height)]) +
+                                          " is not above 0 (" +
                                           std::string(kMessageHeightAboveZero) +
                                           "); allowed: above 0 up to 1000 m for computed loads");
     }

@@ -2,7 +2,7 @@
 // field, every value is held to the dialog's range, and the height must be above 0 when the
 // loads are computed. What a pane does not need (ply 2 of a monolithic pane, the edge
 // distances of an edge-supported one, the wind inputs when the loads are given) may be left
-// out or empty; what it needs must be readable.
+// out or empty, and is not held to its range; what it needs must be readable and in range.
 #pragma once
 
 #include <string>

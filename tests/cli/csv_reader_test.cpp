@@ -1,0 +1,104 @@
+// The CSV reader on its own: RFC 4180 records, line numbers, broken records and where the
+// reading goes on after them, whatever the size of the chunks the bytes arrive in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "csv_reader.h"
+
+namespace {
+
+struct Record {
+    std::uint64_t line;
+    std::vector<std::string> fields;
+    bool broken;
+    bool operator==(const Record&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Record& r)
+{
+    out << "line " << r.line << (r.broken ? " broken" : "") << ":";
+    for (const std::string& field : r.fields)
+        out << " [" << field << "]";
+    return out;
+}
+
+std::vector<Record> ReadAll(const std::string& bytes, std::size_t chunk)
+{
+    const auto source = ByteSource::FromMemory(bytes, chunk);
+    CsvReader reader(*source);
+    CsvRecord record;
+    std::vector<Record> records;
+    while (reader.Next(record))
+        records.push_back(
+            {record.line, {record.fields.begin(), record.fields.end()}, !record.problem.empty()});
+    return records;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    std::vector<Record> expected;
+};
+
+const ReaderCase kCases[] = {
+    {"plain_lf", "a,b\n1,2\n", {{1, {"a", "b"}, false}, {2, {"1", "2"}, false}}},
+    {"crlf_and_no_final_break", "a,b\r\n1,2", {{1, {"a", "b"}, false}, {2, {"1", "2"}, false}}},
+    {"lone_cr_ends_a_line", "a\rb\r", {{1, {"a"}, false}, {2, {"b"}, false}}},
+    {"empty_fields_count", ",\n,,x\n", {{1, {"", ""}, false}, {2, {"", "", "x"}, false}}},
+    {"blank_lines_are_skipped_but_counted", "a\n\n\r\nb\n", {{1, {"a"}, false}, {4, {"b"}, false}}},
+    {"quoted_comma_quote_and_break",
+     "\"a,1\",\"say \"\"hi\"\"\",\"x\r\ny\"\nnext\n",
+     {{1, {"a,1", "say \"hi\"", "x\r\ny"}, false}, {3, {"next"}, false}}},
+    {"empty_quoted_field", "\"\",x\n", {{1, {"", "x"}, false}}},
+    {"quote_inside_plain_field", "ab\"c,d\ne\n", {{1, {"ab\"c", "d"}, true}, {2, {"e"}, false}}},
+    {"text_after_closing_quote", "\"ab\"c,d\ne\n", {{1, {"abc", "d"}, true}, {2, {"e"}, false}}},
+    {"unclosed_quote_ends_with_its_line",
+     "id,a\n\"B,1500\nC,1500\nD,\"\"\n",
+     {{1, {"id", "a"}, false},
+      {2, {"B,1500"}, true},
+      {3, {"C", "1500"}, false},
+      {4, {"D", ""}, false}}},
+    {"unclosed_quote_on_the_last_line", "a\n\"b", {{1, {"a"}, false}, {2, {"b"}, true}}},
+    {"unclosed_quote_after_a_closed_multiline_field",
+     "\"x\ny\",\"open\nz\n",
+     {{1, {"x\ny", "open"}, true}, {3, {"z"}, false}}},
+};
+
+class CsvReaderCases : public testing::TestWithParam<ReaderCase> {};
+
+TEST_P(CsvReaderCases, ReadsTheRecordsInAnyChunkSize)
+{
+    const ReaderCase& c = GetParam();
+    for (const std::size_t chunk :
+         {std::size_t{1}, std::size_t{2}, std::size_t{3}, std::size_t{5}, std::size_t{1} << 16})
+        EXPECT_EQ(ReadAll(c.bytes, chunk), c.expected) << "chunk " << chunk;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvReaderCases, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CsvReader, ReportsAnOverlongRowAndGoesOn)
+{
+    const std::string longField(CsvReader::kMaxRecordBytes + 10, 'x');
+    const std::vector<Record> records = ReadAll("a\n" + longField + ",1\nb\n", 4096);
+    ASSERT_EQ(records.size(), 3u);
+    EXPECT_TRUE(records[1].broken);
+    EXPECT_EQ(records[1].line, 2u);
+    EXPECT_EQ(records[2], (Record{3, {"b"}, false}));
+}
+
+TEST(CsvReader, AQuoteOpenPastTheLimitIsReadAgainFromItsNextLine)
+{
+    std::string bytes = "\"open\n";
+    for (int i = 0; i < 20000; ++i)
+        bytes += "row" + std::to_string(i) + "\n";
+    const std::vector<Record> records = ReadAll(bytes, 1000);
+    ASSERT_EQ(records.size(), 20001u);
+    EXPECT_TRUE(records[0].broken);
+    EXPECT_EQ(records[1], (Record{2, {"row0"}, false}));
+    EXPECT_EQ(records[20000], (Record{20001, {"row19999"}, false}));
+}
+
+} // namespace

@@ -1,0 +1,112 @@
+// The writers from the inside: a schedule with awkward labels and refused texts goes through
+// the whole chain and its JSON and CSV come back intact, one record per pane, in order.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "csv_reader.h"
+#include "output_table.h"
+#include "pane_processor.h"
+#include "pane_writer.h"
+#include "schedule_reader.h"
+
+namespace {
+
+// Labels that a careless writer would break: separators, quotes, line breaks, Chinese text,
+// and a cell with a control byte that the field rules refuse.
+const std::string kSchedule = "id,support,build,a,height\n"
+                              "\"north, level 3\",four-edges,insulating,1500,30\n"
+                              "\"say \"\"A\"\"\",two-edges,monolithic,1200,30\n"
+                              "\"two\nlines\",四点支承,单片玻璃,1500,30\n"
+                              "幕墙-1,four-edges,insulating,15\x01,30\n"
+                              "six,six-points,insulating,1500,30\n";
+
+const char* const kIds[] = {"north, level 3", "say \"A\"", "two\nlines", "幕墙-1", "six"};
+const char* const kStatus[] = {"ok", "ok", "ok", "input-error", "invalid-geometry"};
+
+std::string Produce(OutputFormat format)
+{
+    std::FILE* out = std::tmpfile();
+    std::vector<int> columns;
+    for (std::size_t i = 0; i < OutputColumns().size(); ++i)
+        columns.push_back(static_cast<int>(i));
+    std::unique_ptr<PaneWriter> writer =
+        format == OutputFormat::Csv
+            ? MakeCsvWriter(out, columns)
+            : MakeJsonWriter(out, columns, format == OutputFormat::JsonLines);
+    RowCells cells;
+    PaneProcessor processor([&](const PaneReport& r) { writer->Write(cells.Fill(r)); }, nullptr);
+    const auto source = ByteSource::FromMemory(kSchedule, 7);
+    const ReadReport report =
+        ReadCsvSchedule(*source, "s.csv", [&](const RawPane& pane) { processor.Process(pane); });
+    EXPECT_FALSE(report.failure);
+    std::string error;
+    EXPECT_TRUE(writer->Finish(error)) << error;
+    std::string text;
+    std::rewind(out);
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        text.append(chunk, got);
+    std::fclose(out);
+    return text;
+}
+
+void ExpectPanes(const nlohmann::json& panes)
+{
+    ASSERT_EQ(panes.size(), std::size(kIds));
+    for (std::size_t i = 0; i < panes.size(); ++i) {
+        const nlohmann::json& pane = panes[i];
+        EXPECT_EQ(pane.size(), OutputColumns().size());
+        EXPECT_EQ(pane["id"], kIds[i]);
+        EXPECT_EQ(pane["status"], kStatus[i]);
+    }
+    // Full precision: more digits than the dialog's six, and the same value.
+    const double stress1 = panes[0]["stress1"];
+    EXPECT_NEAR(stress1, 15.1444, 5e-5);
+    EXPECT_NE(panes[0]["stress1"].dump().size(), std::string("15.1444").size());
+    EXPECT_EQ(panes[0]["shape_coeff"].dump(), "1.2");
+    EXPECT_TRUE(panes[1]["stress2"].is_null()); // monolithic: no ply 2
+    EXPECT_EQ(panes[1]["check_stress2"], nullptr);
+    EXPECT_TRUE(panes[0]["message"].is_null());
+    EXPECT_EQ(panes[3]["a"], "15\xEF\xBF\xBD"); // the refused text, made safe
+    EXPECT_NE(panes[3]["message"].get<std::string>().find("s.csv:6: column a: holds binary"),
+              std::string::npos);
+    EXPECT_TRUE(panes[3]["stress1"].is_null());
+}
+
+TEST(OutputFormats, JsonArrayHoldsEveryPaneIntact)
+{
+    ExpectPanes(nlohmann::json::parse(Produce(OutputFormat::Json)));
+}
+
+TEST(OutputFormats, JsonLinesHoldOnePanePerLine)
+{
+    const std::string text = Produce(OutputFormat::JsonLines);
+    nlohmann::json panes = nlohmann::json::array();
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        panes.push_back(nlohmann::json::parse(text.substr(start, end - start)));
+    EXPECT_EQ(start, text.size());
+    ExpectPanes(panes);
+}
+
+TEST(OutputFormats, CsvReadsBackWithEveryLabel)
+{
+    const std::string text = Produce(OutputFormat::Csv);
+    const auto source = ByteSource::FromMemory(text, 1 << 16);
+    CsvReader reader(*source);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    ASSERT_EQ(record.fields.size(), OutputColumns().size());
+    for (const char* id : kIds) {
+        ASSERT_TRUE(reader.Next(record));
+        EXPECT_TRUE(record.problem.empty());
+        EXPECT_EQ(record.fields.size(), OutputColumns().size());
+        EXPECT_EQ(record.fields[0], id);
+    }
+    EXPECT_FALSE(reader.Next(record));
+}
+
+} // namespace
