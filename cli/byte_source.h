@@ -36,6 +36,11 @@ public:
         return Refill() ? static_cast<unsigned char>(*next_) : kEnd;
     }
 
+    // The bytes that can be read without another read from the source (possibly none), and
+    // a way to take them in bulk.
+    std::string_view Buffered() const { return {next_, static_cast<std::size_t>(end_ - next_)}; }
+    void Skip(std::size_t count) { next_ += count; }
+
     // Makes `bytes` the next bytes to be read, ahead of everything not yet read.
     void Unread(std::string_view bytes);
 

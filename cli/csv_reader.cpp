@@ -9,6 +9,12 @@ bool IsLineBreak(int ch)
     return ch == '\n' || ch == '\r';
 }
 
+// The bytes that end or quote a field (find_first_of would call memchr for every byte).
+bool IsSpecial(char ch)
+{
+    return ch == ',' || ch == '"' || ch == '\n' || ch == '\r';
+}
+
 bool EndsField(int ch)
 {
     return ch == ',' || IsLineBreak(ch) || ch == ByteSource::kEnd;
@@ -77,21 +83,30 @@ void CsvReader::SkipRestOfLine(int ch)
 
 CsvReader::FieldEnd CsvReader::ReadPlain(int& ch, CsvRecord& record)
 {
-    while (!EndsField(ch)) {
+    for (;;) {
+        if (EndsField(ch))
+            return FinishField(ch);
         if (ch == '"')
             NoteProblem(record, "a quote inside an unquoted field of column " +
                                     std::to_string(fieldEnds_.size() + 1) +
                                     " (put the whole field in quotes and double the quote)");
         text_ += static_cast<char>(ch);
+        // The ordinary bytes that follow are taken in bulk, straight from the buffer.
+        const std::string_view buffered = in_.Buffered();
+        std::size_t plain = 0;
+        while (plain < buffered.size() && !IsSpecial(buffered[plain]))
+            ++plain;
+        const std::string_view run = buffered.substr(0, plain);
+        text_.append(run);
+        in_.Skip(run.size());
         if (TooLong()) {
             NoteProblem(record, "the row is longer than " + std::to_string(kMaxRecordBytes) +
                                     " bytes (fields and separators)");
-            SkipRestOfLine(ch);
+            SkipRestOfLine(in_.Get());
             return FieldEnd::RecordEnd;
         }
         ch = in_.Get();
     }
-    return FinishField(ch);
 }
 
 CsvReader::FieldEnd CsvReader::ReadQuoted(int& ch, CsvRecord& record)

@@ -1,5 +1,6 @@
 // CSV out: a header of the selected column names, then one line per pane (LF line ends, quotes
 // only where a field needs them). Numbers have six significant digits, as the dialog shows.
+#include <charconv>
 #include <cstring>
 
 #include "pane_writer.h"
@@ -10,7 +11,10 @@ constexpr std::size_t kFlushBytes = 1 << 16;
 
 void AppendField(std::string& out, std::string_view text)
 {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    bool plain = true;
+    for (const char ch : text)
+        plain = plain && ch != ',' && ch != '"' && ch != '\r' && ch != '\n';
+    if (plain) {
         out.append(text);
         return;
     }
@@ -42,6 +46,7 @@ public:
             if (i > 0)
                 buffer_ += ',';
             const Cell& cell = cells[static_cast<std::size_t>(columns_[i])];
+            char integer[24];
             switch (cell.kind) {
             case CellKind::Empty: break;
             case CellKind::Text: AppendField(buffer_, cell.text); break;
@@ -49,7 +54,13 @@ public:
             case CellKind::Result: AppendSixDigits(buffer_, cell.shown); break;
             case CellKind::Ratio: AppendSixDigits(buffer_, cell.value); break;
             case CellKind::Integer:
-            case CellKind::Flag: buffer_ += std::to_string(cell.integer); break;
+            case CellKind::Flag:
+                buffer_ += std::string_view(
+                    integer,
+                    static_cast<std::size_t>(
+                        std::to_chars(integer, integer + sizeof integer, cell.integer).ptr -
+                        integer));
+                break;
             }
         }
         buffer_ += '\n';

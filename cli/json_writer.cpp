@@ -2,6 +2,7 @@
 // inside an array or as JSON Lines. Numbers keep full precision: a value held as a float is
 // written as the shortest decimal of that float, a result as the shortest decimal of the
 // engine's double. What is not a number (and an empty cell) is null.
+#include <charconv>
 #include <cmath>
 #include <cstring>
 
@@ -56,13 +57,20 @@ public:
                 buffer_ += ',';
             buffer_ += keys_[i];
             const Cell& cell = cells[static_cast<std::size_t>(columns_[i])];
+            char integer[24];
             switch (cell.kind) {
             case CellKind::Empty: buffer_ += "null"; break;
             case CellKind::Text: AppendString(buffer_, cell.text); break;
             case CellKind::Float: AppendNumber(cell.shown); break;
             case CellKind::Result:
             case CellKind::Ratio: AppendNumber(cell.value); break;
-            case CellKind::Integer: buffer_ += std::to_string(cell.integer); break;
+            case CellKind::Integer:
+                buffer_ += std::string_view(
+                    integer,
+                    static_cast<std::size_t>(
+                        std::to_chars(integer, integer + sizeof integer, cell.integer).ptr -
+                        integer));
+                break;
             case CellKind::Flag: buffer_ += cell.integer ? "true" : "false"; break;
             }
         }

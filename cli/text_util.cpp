@@ -69,8 +69,13 @@ std::string AsciiLower(std::string_view text)
 std::size_t FindBinaryByte(std::string_view text)
 {
     for (std::size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte >= 0x20 && byte < 0x7F) { // printable ASCII, by far the most common
+            ++i;
+            continue;
+        }
         const std::size_t length = SequenceLength(text, i);
-        if (length == 0 || (length == 1 && IsControl(static_cast<unsigned char>(text[i]))))
+        if (length == 0 || (length == 1 && IsControl(byte)))
             return i;
         i += length;
     }

@@ -1,6 +1,9 @@
 // Every enumeration value by its index, its English key and the dialog's caption.
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "choices.h"
 
 namespace {
@@ -51,7 +54,13 @@ TEST_P(ChoiceNames, IndexKeyAndCaptionNameTheSameValue)
     EXPECT_EQ(ChoiceCaption(*n.set, n.value), n.caption);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSets, ChoiceNames, testing::ValuesIn(kNames));
+INSTANTIATE_TEST_SUITE_P(AllSets, ChoiceNames, testing::ValuesIn(kNames), [](const auto& info) {
+    std::string name = std::string(info.param.set->what) + "_" + info.param.key;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch)))
+            ch = '_';
+    return name;
+});
 
 TEST(ChoiceNames, KeysIgnoreCaseUnderscoresAndSurroundingBlanks)
 {
