@@ -43,6 +43,8 @@ void MessageBoxExclamation(QWidget* dialog, const QString& text)
 void RefuseField(QWidget* dialog, QLineEdit* field, const QString& message)
 {
     MessageBoxExclamation(dialog, message);
+    // The box is gone: the dialog takes the keyboard back, in the refused field.
+    field->activateWindow();
     field->setFocus(Qt::OtherFocusReason);
     field->selectAll();
 }

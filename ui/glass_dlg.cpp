@@ -11,6 +11,8 @@
 #include <QScreen>
 #include <QShowEvent>
 
+#include <cmath>
+
 #include "bitmap_resources.h"
 #include "check_run.h"
 #include "control_ids.h"
@@ -161,8 +163,11 @@ bool CGlassDlg::OnInitDialog()
     setWindowIcon(m_hIcon);
     m_kind1Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
     m_kind2Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
-    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen())
-        move(display->availableGeometry().center() - rect().center());
+    if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
+        QRect window = frameGeometry(); // the title bar and frame count, as the user sees it
+        window.moveCenter(display->availableGeometry().center());
+        move(window.topLeft());
+    }
     return true;
 }
 
@@ -209,13 +214,11 @@ bool CGlassDlg::IsGeometryValid()
 
 float CGlassDlg::ShowVerdict(QLabel* mark, double signedResult)
 {
-    const float value = static_cast<float>(signedResult); // the result members are floats
-    if (Passes(signedResult)) {
-        SetPicture(mark, m_bmpPass);
-        return value;
-    }
-    SetPicture(mark, m_bmpFail);
-    return -value;
+    SetPicture(mark, Passes(signedResult) ? m_bmpPass : m_bmpFail);
+    // The field shows the magnitude. A failing result of exactly 0 (ply 2 of every monolithic
+    // pane) must show as "0": a negated zero would be written "-0", which the next reading of
+    // the controls refuses, and every later check would stop there.
+    return std::fabs(static_cast<float>(signedResult)); // the result members are floats
 }
 
 void CGlassDlg::OnCheck()

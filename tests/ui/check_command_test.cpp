@@ -1,0 +1,316 @@
+// The check command: the verdicts of a whole check for every support type, invalid geometry,
+// direct loads, the glass kinds, the monolithic build, and the refusals that stop a check.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+
+#include <cmath>
+
+#include "bitmap_resources.h"
+#include "control_ids.h"
+#include "control_operations.h"
+#include "dialog_test_support.h"
+#include "glass_dlg.h"
+
+namespace {
+
+const char* const kInputNotesTitle = "  ◆  ◆  输 入 说 明  ◆  ◆";
+
+// A result as the dialog shows it: magnitude in the field, tick or cross beside it.
+struct Shown {
+    int field;
+    int mark;
+    QString signedText; // a leading minus marks a failing result
+};
+
+} // namespace
+
+class CheckCommand : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ModalBoxCloser> m_closer;
+    std::unique_ptr<CGlassDlg> m_dialog;
+
+private slots:
+    void init()
+    {
+        m_closer = std::make_unique<ModalBoxCloser>();
+        m_dialog = OpenDialog();
+    }
+    void cleanup()
+    {
+        m_dialog.reset();
+        m_closer.reset();
+    }
+
+    void rightAfterOpening()
+    {
+        PressCheck(*m_dialog);
+        QVERIFY(m_closer->Boxes().isEmpty());
+        VerifyResults("15.1444", "14.0447", "10.8079");
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString("1.51503"));
+        QCOMPARE(m_dialog->m_calc.m_a, 1500.0f);
+        QCOMPARE(m_dialog->m_calc.m_kind1, GlassKind::Tempered);
+    }
+
+    // The whole-check figures of every support type, from the default pane.
+    void supportTypes_data()
+    {
+        QTest::addColumn<int>("radio");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("stress1");
+        QTest::addColumn<QString>("stress2");
+        QTest::addColumn<QString>("deflection");
+        QTest::newRow("two edges") << Idc::SupportTwoEdges << "1500"
+                                   << "42.8293"
+                                   << "39.7191"
+                                   << "-34.6597";
+        QTest::newRow("three edges") << Idc::SupportThreeEdges << "1500"
+                                     << "37.6384"
+                                     << "34.9051"
+                                     << "-31.9777";
+        QTest::newRow("four edges") << Idc::SupportFourEdges << "1500"
+                                    << "15.1444"
+                                    << "14.0447"
+                                    << "10.8079";
+        QTest::newRow("four points") << Idc::SupportFourPoints << "1500"
+                                     << "41.8635"
+                                     << "38.5749"
+                                     << "-40.4505";
+        QTest::newRow("six points") << Idc::SupportSixPoints << "3000"
+                                    << "-102.807"
+                                    << "-94.9453"
+                                    << "-30.8742";
+        QTest::newRow("two points one slot") << Idc::SupportTwoPointsOneSlot << "1500"
+                                             << "45.1256"
+                                             << "41.5808"
+                                             << "-32.9738";
+        QTest::newRow("one point two slots") << Idc::SupportOnePointTwoSlots << "1500"
+                                             << "34.8635"
+                                             << "32.1975"
+                                             << "-25.504";
+        QTest::newRow("four corners clamped") << Idc::SupportFourCornersClamped << "1500"
+                                              << "26.5045"
+                                              << "24.4224"
+                                              << "19.4249";
+    }
+    void supportTypes()
+    {
+        QFETCH(int, radio);
+        QFETCH(QString, b);
+        QFETCH(QString, stress1);
+        QFETCH(QString, stress2);
+        QFETCH(QString, deflection);
+        Click(*m_dialog, radio);
+        SetFieldText(*m_dialog, Idc::B, b);
+        PressCheck(*m_dialog);
+        QVERIFY(m_closer->Boxes().isEmpty());
+        VerifyResults(stress1, stress2, deflection);
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString("1.51503"));
+    }
+
+    // A geometry the support type does not take opens the notes, hides the marks and keeps
+    // the numbers of the last valid check; the engine is not run.
+    void invalidGeometry()
+    {
+        PressCheck(*m_dialog);
+        Click(*m_dialog, Idc::SupportSixPoints); // b = 1500 gives a span ratio of 2
+        PressCheck(*m_dialog);
+        QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kInputNotesTitle)});
+        for (int mark : {Idc::Stress1Mark, Idc::Stress2Mark, Idc::DeflectionMark})
+            QVERIFY(!IsShown(*m_dialog, mark));
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("15.1444"));
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress2), QString("14.0447"));
+        QCOMPARE(FieldText(*m_dialog, Idc::Deflection), QString("10.8079"));
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        QCOMPARE(m_dialog->m_calc.m_support, SupportType::FourEdges);
+        QCOMPARE(m_dialog->m_support, int(SupportType::SixPoints));
+    }
+
+    void inputNotesButton()
+    {
+        SetFieldText(*m_dialog, Idc::A, "1234");
+        Click(*m_dialog, Idc::InputNotes);
+        QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kInputNotesTitle)});
+        QCOMPARE(FieldText(*m_dialog, Idc::A), QString("1234"));
+    }
+
+    // Typed loads in kN/m² reach the engine in N/mm² and show again as typed; the height is
+    // not used in this mode, so 0 is no obstacle.
+    void directLoads()
+    {
+        qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(Idc::DirectLoad))->setChecked(true);
+        SetFieldText(*m_dialog, Idc::CharLoad, "1.5");
+        SetFieldText(*m_dialog, Idc::DesignLoad, "2.1");
+        SetFieldText(*m_dialog, Idc::Height, "0");
+        PressCheck(*m_dialog);
+        QVERIFY(m_closer->Boxes().isEmpty());
+        QVERIFY(m_dialog->m_calc.m_directLoad);
+        QCOMPARE(m_dialog->m_calc.m_directCharLoad, 0.0015f);
+        QCOMPARE(m_dialog->m_calc.m_directDesignLoad, 0.0021f);
+        QCOMPARE(m_dialog->m_calc.m_height, 0.0f); // never transferred: wind inputs untouched
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.5"));
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString("2.1"));
+        QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
+    }
+
+    // The kinds are read from the lists at the moment of the check.
+    void glassKinds_data()
+    {
+        QTest::addColumn<int>("kind1");
+        QTest::addColumn<int>("kind2");
+        QTest::newRow("ordinary and float") << 0 << 1;
+        QTest::newRow("heat-strengthened and tempered") << 2 << 3;
+        QTest::newRow("float and ordinary") << 1 << 0;
+    }
+    void glassKinds()
+    {
+        QFETCH(int, kind1);
+        QFETCH(int, kind2);
+        PressCheck(*m_dialog);
+        qobject_cast<QComboBox*>(m_dialog->GetDlgItem(Idc::Kind1))->setCurrentIndex(kind1);
+        qobject_cast<QComboBox*>(m_dialog->GetDlgItem(Idc::Kind2))->setCurrentIndex(kind2);
+        PressCheck(*m_dialog);
+        QCOMPARE(m_dialog->m_calc.m_kind1, static_cast<GlassKind>(kind1));
+        QCOMPARE(m_dialog->m_calc.m_kind2, static_cast<GlassKind>(kind2));
+        // Weaker glass than tempered has a lower strength value.
+        QVERIFY(m_dialog->m_calc.m_strength1 < 84.0f || kind1 == 3);
+        QVERIFY(m_dialog->m_calc.m_strength2 < 84.0f || kind2 == 3);
+    }
+
+    // Ply 2 is shown only for a layered pane, and only a check changes that.
+    void monolithicHidesPly2()
+    {
+        Click(*m_dialog, Idc::BuildMonolithic);
+        PressCheck(*m_dialog);
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress2));
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress2Mark));
+        QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
+        QVERIFY(IsShown(*m_dialog, Idc::DeflectionMark));
+        // Ply 2 of a monolithic pane computes to 0, which fails: a plain "0" with the cross,
+        // so that the hidden field reads back at the next check.
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress2), QString("0"));
+        QVERIFY(!std::signbit(m_dialog->m_stress2));
+        QVERIFY(ShowsBitmap(*m_dialog, Idc::Stress2Mark, Res::BitmapFail));
+
+        PressCheck(*m_dialog); // a second check of the same pane reads every field again
+        QVERIFY(m_closer->Boxes().isEmpty());
+        Click(*m_dialog, Idc::BuildLaminated);
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress2));
+        PressCheck(*m_dialog);
+        QVERIFY(IsShown(*m_dialog, Idc::Stress2));
+        QVERIFY(IsShown(*m_dialog, Idc::Stress2Mark));
+        QVERIFY(m_closer->Boxes().isEmpty());
+    }
+
+    // A refused field stops the check: no engine run, no new numbers or marks, and the field
+    // keeps its text, focused and selected.
+    void refusedFieldStopsTheCheck_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("ply 1 of 2 mm") << Idc::Thickness1 << "2"
+                                       << "“请填入一个在3和100之间的整数。”";
+        QTest::newRow("ply 1 of 0 mm") << Idc::Thickness1 << "0"
+                                       << "“请填入一个在3和100之间的整数。”";
+        QTest::newRow("ply 2 of 0 mm") << Idc::Thickness2 << "0"
+                                       << "“请填入一个在3和100之间的整数。”";
+        QTest::newRow("empty thickness") << Idc::Thickness1 << ""
+                                         << "“请填入一个正整数。”";
+        QTest::newRow("a of 60000") << Idc::A << "60000"
+                                    << "“请填入一个在0和50000之间的数字。”";
+        QTest::newRow("a of 50000.5") << Idc::A << "50000.5"
+                                      << "“请填入一个在0和50000之间的数字。”";
+        QTest::newRow("b not a number") << Idc::B << "abc"
+                                        << "请键入一个数。";
+    }
+    void refusedFieldStopsTheCheck()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+
+        // Before any check: nothing appears.
+        SetFieldText(*m_dialog, field, text);
+        PressCheck(*m_dialog);
+        QCOMPARE(m_closer->Texts(), QStringList{message});
+        QCOMPARE(m_closer->Boxes().first().title, ApplicationTitle());
+        QCOMPARE(m_closer->Boxes().first().icon, QMessageBox::Warning);
+        VerifyNoRun(field, text);
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("0"));
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress1Mark));
+        QCOMPARE(m_dialog->m_calc.m_a, 0.0f);
+
+        // After a valid check: its numbers and marks stay as they were.
+        SetFieldText(*m_dialog, field, field == Idc::A || field == Idc::B ? "1500" : "5");
+        PressCheck(*m_dialog);
+        SetFieldText(*m_dialog, field, text);
+        PressCheck(*m_dialog);
+        QCOMPARE(m_closer->Texts(), (QStringList{message, message}));
+        VerifyNoRun(field, text);
+        VerifyResults("15.1444", "14.0447", "10.8079");
+        QCOMPARE(m_dialog->m_calc.m_a, 1500.0f);
+        QCOMPARE(m_dialog->m_calc.m_thickness1, 5u);
+        QCOMPARE(m_dialog->m_calc.m_thickness2, 5u);
+    }
+
+    // With computed loads a height of 0 has no wind load: the check is refused.
+    void zeroHeight_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("0") << "0";
+        QTest::newRow("0.0") << "0.0";
+        QTest::newRow("0e3") << " 0e3 ";
+    }
+    void zeroHeight()
+    {
+        QFETCH(QString, text);
+        SetFieldText(*m_dialog, Idc::Height, text);
+        PressCheck(*m_dialog);
+        QCOMPARE(m_closer->Texts(), QStringList{"位置标高必须大于0。"});
+        QCOMPARE(m_closer->Boxes().first().title, ApplicationTitle());
+        QCOMPARE(m_closer->Boxes().first().icon, QMessageBox::Warning);
+        VerifyNoRun(Idc::Height, text);
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("0"));
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress1Mark));
+        QCOMPARE(m_dialog->m_calc.m_a, 0.0f);
+    }
+
+    void smallHeightIsChecked()
+    {
+        SetFieldText(*m_dialog, Idc::Height, "0.5");
+        PressCheck(*m_dialog);
+        QVERIFY(m_closer->Boxes().isEmpty());
+        QCOMPARE(m_dialog->m_calc.m_height, 0.5f);
+        QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
+    }
+
+private:
+    void VerifyResults(const QString& stress1, const QString& stress2, const QString& deflection)
+    {
+        const Shown shown[] = {{Idc::Stress1, Idc::Stress1Mark, stress1},
+                               {Idc::Stress2, Idc::Stress2Mark, stress2},
+                               {Idc::Deflection, Idc::DeflectionMark, deflection}};
+        for (const Shown& s : shown) {
+            const bool fails = s.signedText.startsWith('-');
+            QCOMPARE(FieldText(*m_dialog, s.field), fails ? s.signedText.mid(1) : s.signedText);
+            QVERIFY(IsShown(*m_dialog, s.mark));
+            QVERIFY(ShowsBitmap(*m_dialog, s.mark, fails ? Res::BitmapFail : Res::BitmapPass));
+        }
+    }
+
+    void VerifyNoRun(int field, const QString& text)
+    {
+        QLineEdit* edit = Edit(*m_dialog, field);
+        QCOMPARE(edit->text(), text);
+        QTRY_COMPARE(QApplication::focusWidget(), edit); // once the dialog is active again
+        QCOMPARE(edit->selectedText(), text);
+    }
+};
+
+QTEST_MAIN(CheckCommand)
+#include "check_command_test.moc"

@@ -1,0 +1,59 @@
+// What the dialog tests share: a closer for modal boxes, a freshly opened dialog, and access to
+// controls by their template numbers.
+#pragma once
+
+#include <QList>
+#include <QMessageBox>
+#include <QObject>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class CGlassDlg;
+class QLineEdit;
+
+// One modal box as it was seen before it was closed.
+struct ModalBox {
+    QString title;
+    QString text; // empty for a dialog that is not a message box
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// While it lives, every modal box or dialog that opens is recorded and closed, from a timer
+// that runs inside the box's own event loop. A box the test did not expect shows up in
+// Boxes() instead of blocking the test.
+class ModalBoxCloser : public QObject {
+public:
+    ModalBoxCloser();
+    const QList<ModalBox>& Boxes() const { return m_boxes; }
+    QStringList Texts() const;
+    QStringList Titles() const;
+
+private:
+    void CloseActiveModal();
+    QTimer m_timer;
+    QList<ModalBox> m_boxes;
+};
+
+// A new dialog, shown and active, with its defaults in the controls.
+std::unique_ptr<CGlassDlg> OpenDialog();
+
+QLineEdit* Edit(const CGlassDlg& dialog, int id);
+QString FieldText(const CGlassDlg& dialog, int id);
+void SetFieldText(const CGlassDlg& dialog, int id, const QString& text);
+
+// Clicks a button, radio button or check box the way the user's click would reach it.
+void Click(const CGlassDlg& dialog, int id);
+
+// Presses "玻璃验算".
+void PressCheck(const CGlassDlg& dialog);
+
+// Whether a picture control shows the bitmap of this resource number.
+bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId);
+
+// Visibility of a control as it stands in the dialog (hidden explicitly or not).
+bool IsShown(const CGlassDlg& dialog, int id);
+
+// The member that a field's number feeds, as a double (floats and thicknesses alike).
+double MemberOf(const CGlassDlg& dialog, int id);

@@ -1,0 +1,404 @@
+// The dialog as it opens: captions, default texts, ticks, visible and enabled controls, the
+// two kind lists, the pictures, the window and its layout in dialog units.
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QTest>
+
+#include <algorithm>
+
+#include "bitmap_resources.h"
+#include "control_ids.h"
+#include "dialog_test_support.h"
+#include "dialog_units.h"
+#include "glass_dlg.h"
+
+class OpeningState : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ModalBoxCloser> m_closer;
+    std::unique_ptr<CGlassDlg> m_dialog;
+
+private slots:
+    void init()
+    {
+        m_closer = std::make_unique<ModalBoxCloser>();
+        m_dialog = OpenDialog();
+    }
+    void cleanup()
+    {
+        QVERIFY2(m_closer->Boxes().isEmpty(), qPrintable(m_closer->Texts().join('|')));
+        m_dialog.reset();
+        m_closer.reset();
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("caption");
+        const struct {
+            int id;
+            const char* caption;
+        } rows[] = {
+            {1015, "A类"},
+            {1016, "B类"},
+            {1017, "C类"},
+            {1018, "D类"},
+            {1052, "风荷载计算标准值不小于0.75kPa"},
+            {1055, "将风荷载计算标准值加大 10% 采用"},
+            {1056, "风荷载计算标准值不小于1.00kPa"},
+            {1007, "非 抗 震 设 计"},
+            {1008, "6度设防(0.05g)"},
+            {1009, "7度设防(0.10g)"},
+            {1010, "7度设防*(0.15g)"},
+            {1011, "8度设防(0.20g)"},
+            {1012, "8度设防*(0.30g)"},
+            {1013, "9度设防(0.40g)"},
+            {1061, "输入"},
+            {1019, "对边简支"},
+            {1057, "三边简支"},
+            {1020, "四边简支"},
+            {1021, "四点支承"},
+            {1022, "六点支承"},
+            {1031, "两点一槽"},
+            {1032, "一点两槽"},
+            {1033, "四角嵌固"},
+            {1024, "单片玻璃"},
+            {1025, "夹胶玻璃"},
+            {1026, "中空玻璃"},
+            {1036, "玻璃厚度:"},
+            {1037, "内片厚度:"},
+            {1038, "外片厚度:"},
+            {1064, "输入说明"},
+            {1050, "玻璃验算"},
+            {1, "确定"},
+            {2, "退出"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d", row.id) << row.id << QString::fromUtf8(row.caption);
+    }
+    void captions()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, caption);
+        QWidget* control = m_dialog->GetDlgItem(id);
+        QVERIFY(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
+    }
+
+    // Labels without a number and the group boxes, all at once.
+    void unnumberedTexts()
+    {
+        QStringList texts;
+        for (const QLabel* label : m_dialog->findChildren<QLabel*>())
+            if (!label->property("controlId").isValid())
+                texts.append(label->text());
+        for (const QGroupBox* group : m_dialog->findChildren<QGroupBox*>())
+            texts.append(group->title());
+        texts.sort();
+        QStringList expected = {"荷载参数",     "风荷载",       "地面粗糙度:", "体型系数:",
+                                "基本风压:",    "kN/m^2",       "位置标高:",   "m",
+                                "地震设防烈度", "计算荷载",     "荷载标准值",  "kN/m^2",
+                                "荷载设计值",   "kN/m^2",       "计算结果",    "应力:",
+                                "挠度:",        "N/mm^2",       "mm",          "玻璃计算参数",
+                                "支承方式",     "玻璃尺寸(mm)", "玻璃种类:",   "a:",
+                                "b:",           "c:",           "d:"};
+        expected.sort();
+        QCOMPARE(texts, expected);
+    }
+
+    void fieldTexts_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QString>("text");
+        const struct {
+            int id;
+            const char* text;
+        } rows[] = {
+            {Idc::A, "1500"},       {Idc::B, "1500"},         {Idc::C, "125"},
+            {Idc::D, "125"},        {Idc::Height, "30"},      {Idc::Thickness1, "5"},
+            {Idc::Thickness2, "5"}, {Idc::ShapeCoeff, "1.2"}, {Idc::WindPressure, "0.45"},
+            {Idc::Stress1, "0"},    {Idc::Stress2, "0"},      {Idc::Deflection, "0"},
+            {Idc::DesignLoad, "0"}, {Idc::CharLoad, "0"},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d", row.id) << row.id << QString::fromUtf8(row.text);
+    }
+    void fieldTexts()
+    {
+        QFETCH(int, id);
+        QFETCH(QString, text);
+        QCOMPARE(FieldText(*m_dialog, id), text);
+    }
+
+    void ticks_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("ticked");
+        const int ticked[] = {Idc::TerrainC, Idc::SeismicDegree8, Idc::SupportFourEdges,
+                              Idc::BuildInsulating, Idc::MinLoad075};
+        const int clear[] = {Idc::TerrainA,
+                             Idc::TerrainB,
+                             Idc::TerrainD,
+                             Idc::SeismicNone,
+                             Idc::SeismicDegree6,
+                             Idc::SeismicDegree7,
+                             Idc::SeismicDegree7Plus,
+                             Idc::SeismicDegree8Plus,
+                             Idc::SeismicDegree9,
+                             Idc::SupportTwoEdges,
+                             Idc::SupportThreeEdges,
+                             Idc::SupportFourPoints,
+                             Idc::SupportSixPoints,
+                             Idc::SupportTwoPointsOneSlot,
+                             Idc::SupportOnePointTwoSlots,
+                             Idc::SupportFourCornersClamped,
+                             Idc::BuildMonolithic,
+                             Idc::BuildLaminated,
+                             Idc::MinLoad100,
+                             Idc::WindPlus10,
+                             Idc::DirectLoad};
+        for (int id : ticked)
+            QTest::addRow("%d ticked", id) << id << true;
+        for (int id : clear)
+            QTest::addRow("%d clear", id) << id << false;
+    }
+    void ticks()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, ticked);
+        auto* button = qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(id));
+        QVERIFY(button);
+        QCOMPARE(button->isChecked(), ticked);
+    }
+
+    void states_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("enabled");
+        const struct {
+            int id;
+            bool shown;
+            bool enabled;
+        } rows[] = {
+            {Idc::ThicknessLabel, false, true},
+            {Idc::OuterLabel, true, true},
+            {Idc::InnerLabel, true, true},
+            {Idc::Thickness2, true, true},
+            {Idc::Kind2, true, true},
+            {Idc::Stress2, true, true},
+            {Idc::Stress1Mark, false, true},
+            {Idc::Stress2Mark, false, true},
+            {Idc::DeflectionMark, false, true},
+            {Idc::DirectPicture, false, true},
+            {Idc::A, true, true},
+            {Idc::B, true, true},
+            {Idc::C, true, false},
+            {Idc::D, true, false},
+            {Idc::Ok, false, false},
+            {Idc::Cancel, true, true},
+            {Idc::Check, true, true},
+            {Idc::InputNotes, true, true},
+        };
+        for (const auto& row : rows)
+            QTest::addRow("%d", row.id) << row.id << row.shown << row.enabled;
+    }
+    void states()
+    {
+        QFETCH(int, id);
+        QFETCH(bool, shown);
+        QFETCH(bool, enabled);
+        QCOMPARE(IsShown(*m_dialog, id), shown);
+        QCOMPARE(m_dialog->GetDlgItem(id)->isEnabled(), enabled);
+    }
+
+    // Results and loads are shown, not typed (until direct-load mode opens the two loads).
+    void readOnlyFields()
+    {
+        for (int id :
+             {Idc::Stress1, Idc::Stress2, Idc::Deflection, Idc::DesignLoad, Idc::CharLoad}) {
+            QVERIFY2(Edit(*m_dialog, id)->isReadOnly(), qPrintable(QString::number(id)));
+            QCOMPARE(Edit(*m_dialog, id)->focusPolicy(), Qt::ClickFocus);
+        }
+        for (int id : {Idc::A, Idc::B, Idc::C, Idc::D, Idc::Height, Idc::Thickness1,
+                       Idc::Thickness2, Idc::ShapeCoeff, Idc::WindPressure})
+            QVERIFY2(!Edit(*m_dialog, id)->isReadOnly(), qPrintable(QString::number(id)));
+    }
+
+    void kindLists()
+    {
+        const QStringList kinds = {"普通玻璃", "浮法玻璃", "半钢化玻璃", "钢化玻璃"};
+        for (int id : {Idc::Kind1, Idc::Kind2}) {
+            auto* combo = qobject_cast<QComboBox*>(m_dialog->GetDlgItem(id));
+            QVERIFY(combo);
+            QStringList items;
+            for (int i = 0; i < combo->count(); ++i)
+                items.append(combo->itemText(i));
+            QCOMPARE(items, kinds);
+            QCOMPARE(combo->currentIndex(), 3);
+        }
+    }
+
+    void pictures()
+    {
+        QVERIFY(ShowsBitmap(*m_dialog, Idc::SupportPicture, Res::BitmapFourEdges));
+        QVERIFY(ShowsBitmap(*m_dialog, Idc::DirectPicture, Res::BitmapDirectLoad));
+        QVERIFY(!LoadBitmapResource(Res::BitmapFourEdges).isNull());
+        for (const QPixmap* bitmap :
+             {&m_dialog->m_bmpTwoEdges, &m_dialog->m_bmpThreeEdges, &m_dialog->m_bmpFourEdges,
+              &m_dialog->m_bmpFourPoints, &m_dialog->m_bmpSixPoints,
+              &m_dialog->m_bmpTwoPointsOneSlot, &m_dialog->m_bmpOnePointTwoSlots,
+              &m_dialog->m_bmpFourCornersClamped})
+            QCOMPARE(bitmap->size(), QSize(80, 80));
+        QCOMPARE(m_dialog->m_bmpPass.size(), QSize(16, 16));
+        QCOMPARE(m_dialog->m_bmpFail.size(), QSize(16, 16));
+        QVERIFY(m_dialog->m_bmpPass.toImage() != m_dialog->m_bmpFail.toImage());
+        QVERIFY(!m_dialog->windowIcon().isNull());
+    }
+
+    void window()
+    {
+        QCOMPARE(m_dialog->windowTitle(), QString("玻璃计算"));
+        const Qt::WindowFlags flags = m_dialog->windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+        QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+        const QPoint screenCentre = m_dialog->screen()->availableGeometry().center();
+        QVERIFY((m_dialog->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+    }
+
+    // Han characters must come from a Simplified Chinese face, not a Japanese one.
+    void font()
+    {
+        QCOMPARE(m_dialog->font().pointSize(), 9);
+        const QString family = QFontInfo(m_dialog->font()).family();
+        const QStringList chinese = {"宋体", "SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC",
+                                     "WenQuanYi Micro Hei"};
+        QVERIFY2(chinese.contains(family), qPrintable(family));
+    }
+
+    // Every control stands at its template rectangle scaled by the dialog font's base units.
+    void layout_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QRect>("dialogUnits");
+        QTest::addRow("a") << Idc::A << QRect(200, 231, 27, 14);
+        QTest::addRow("check") << Idc::Check << QRect(201, 258, 50, 14);
+        QTest::addRow("stress1 mark") << Idc::Stress1Mark << QRect(347, 104, 12, 12);
+        QTest::addRow("direct picture") << Idc::DirectPicture << QRect(13, 19, 270, 135);
+        QTest::addRow("outer label") << Idc::OuterLabel << QRect(186, 202, 38, 8);
+        QTest::addRow("ply thickness label") << Idc::ThicknessLabel << QRect(186, 202, 38, 8);
+        QTest::addRow("direct load") << Idc::DirectLoad << QRect(335, 28, 25, 18);
+        QTest::addRow("seismic 9") << Idc::SeismicDegree9 << QRect(202, 138, 74, 12);
+    }
+    void layout()
+    {
+        QFETCH(int, id);
+        QFETCH(QRect, dialogUnits);
+        const DialogBaseUnits base = MeasureDialogBaseUnits(m_dialog->font());
+        QCOMPARE(m_dialog->GetDlgItem(id)->geometry(), MapDialogRect(dialogUnits, base));
+        QCOMPARE(m_dialog->size(), MapDialogRect(QRect(0, 0, 378, 279), base).size());
+    }
+
+    void everyControlByNumber()
+    {
+        const int ids[] = {1,    2,    1001, 1002, 1003, 1007, 1008, 1009, 1010, 1011, 1012,
+                           1013, 1015, 1016, 1017, 1018, 1019, 1020, 1021, 1022, 1023, 1024,
+                           1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1036, 1037,
+                           1038, 1039, 1040, 1041, 1042, 1044, 1045, 1046, 1047, 1048, 1049,
+                           1050, 1052, 1053, 1054, 1055, 1056, 1057, 1061, 1064, 1068};
+        for (int id : ids)
+            QVERIFY2(m_dialog->GetDlgItem(id), qPrintable(QString::number(id)));
+        QCOMPARE(m_dialog->GetDlgItem(9999), nullptr);
+    }
+
+    // The default button is hidden and disabled: Enter in a field neither checks nor closes.
+    void enterInAFieldDoesNothing()
+    {
+        QLineEdit* a = Edit(*m_dialog, Idc::A);
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_Return);
+        QVERIFY(m_dialog->isVisible());
+        QVERIFY(!IsShown(*m_dialog, Idc::Stress1Mark));
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("0"));
+    }
+
+    void escapeCancels()
+    {
+        QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    }
+
+    void exitCancels()
+    {
+        Click(*m_dialog, Idc::Cancel);
+        QVERIFY(!m_dialog->isVisible());
+        QCOMPARE(m_dialog->result(), int(QDialog::Rejected));
+    }
+};
+
+// Dialog units to pixels, with round numbers of the kind a 9 pt CJK face gives.
+class DialogUnits : public QObject {
+    Q_OBJECT
+private slots:
+    void mapping_data()
+    {
+        QTest::addColumn<QRect>("dialogUnits");
+        QTest::addColumn<int>("baseWidth");
+        QTest::addColumn<int>("baseHeight");
+        QTest::addColumn<QRect>("pixels");
+        QTest::addRow("serif 9 pt")
+            << QRect(200, 231, 27, 14) << 8 << 17 << QRect(400, 491, 54, 30);
+        QTest::addRow("halves round up") << QRect(1, 1, 3, 4) << 6 << 12 << QRect(2, 2, 5, 6);
+        QTest::addRow("whole form") << QRect(0, 0, 378, 279) << 8 << 17 << QRect(0, 0, 756, 593);
+    }
+    void mapping()
+    {
+        QFETCH(QRect, dialogUnits);
+        QFETCH(int, baseWidth);
+        QFETCH(int, baseHeight);
+        QFETCH(QRect, pixels);
+        QCOMPARE(MapDialogRect(dialogUnits, {baseWidth, baseHeight}), pixels);
+    }
+
+    // The base width comes from the Latin letters, not from a full-width average.
+    void baseUnitsOfTheSerifFace()
+    {
+        QFont font(QStringLiteral("Noto Serif CJK SC"), 9);
+        if (QFontInfo(font).family() != QStringLiteral("Noto Serif CJK SC"))
+            QSKIP("Noto Serif CJK SC is not installed");
+        const DialogBaseUnits base = MeasureDialogBaseUnits(font);
+        const QFontMetrics metrics(font);
+        const int letters = metrics.horizontalAdvance(
+            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+        QCOMPARE(base.width, (letters / 26 + 1) / 2);
+        QVERIFY(base.width < metrics.averageCharWidth());
+        QCOMPARE(base.height, metrics.height());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    int status = 0;
+    {
+        OpeningState openingState;
+        status |= QTest::qExec(&openingState, argc, argv);
+    }
+    {
+        DialogUnits dialogUnits;
+        status |= QTest::qExec(&dialogUnits, argc, argv);
+    }
+    return status;
+}
+
+#include "opening_state_test.moc"
