@@ -1,0 +1,101 @@
+// Any bytes as a schedule: the CSV reader must give the same records whatever the chunks they
+// arrive in, every row must come out of the schedule readers, the field rules must accept or
+// refuse every text without fault, and a pane they accept must check to finite loads.
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "choices.h"
+#include "csv_reader.h"
+#include "field_text.h"
+#include "pane_runner.h"
+#include "schedule_reader.h"
+#include "validation.h"
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+struct Record {
+    std::uint64_t line;
+    std::vector<std::string> fields;
+    bool broken;
+    bool operator==(const Record&) const = default;
+};
+
+std::vector<Record> ReadRecords(std::string_view bytes, std::size_t chunk)
+{
+    const auto source = ByteSource::FromMemory(bytes, chunk);
+    CsvReader reader(*source);
+    CsvRecord record;
+    std::vector<Record> records;
+    while (reader.Next(record)) {
+        Require(record.line >= (records.empty() ? 1 : records.back().line));
+        records.push_back(
+            {record.line, {record.fields.begin(), record.fields.end()}, !record.problem.empty()});
+    }
+    return records;
+}
+
+void CheckFieldRules(std::string_view text)
+{
+    if (const auto value = ParseFloatField(text))
+        Require(!std::isnan(*value));
+    ParseUnsignedField(text);
+    for (const ChoiceSet* set :
+         {&kTerrainChoices, &kSeismicChoices, &kSupportChoices, &kBuildChoices, &kKindChoices})
+        if (const auto value = ParseChoice(*set, text))
+            Require(*value >= 0 && static_cast<std::size_t>(*value) < set->choices.size());
+}
+
+struct PaneCounter {
+    PaneRunner runner;
+    CheckedRow row;
+    std::size_t panes = 0;
+
+    void operator()(const RawPane& raw)
+    {
+        ++panes;
+        CheckRow(raw, row);
+        if (!row.errors.empty())
+            return;
+        const PaneOutcome outcome = runner.Run(row.input);
+        if (outcome.status == PaneStatus::Ok) {
+            Require(std::isfinite(outcome.charLoad) && std::isfinite(outcome.designLoad));
+            Require(outcome.charLoad >= 0 && outcome.designLoad >= 0);
+        }
+    }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    CheckFieldRules(bytes);
+
+    const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 5;
+    const std::vector<Record> whole = ReadRecords(bytes, 1 << 16);
+    Require(ReadRecords(bytes, chunk) == whole);
+
+    // Every record after the header becomes one pane (all of them when the header is missing).
+    PaneCounter counter;
+    const auto csv = ByteSource::FromMemory(bytes, chunk);
+    const ReadReport report =
+        ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { counter(pane); });
+    if (!report.failure)
+        Require(counter.panes + 1 >= whole.size() && counter.panes <= whole.size());
+
+    for (const ScheduleFormat format : {ScheduleFormat::JsonArray, ScheduleFormat::JsonLines}) {
+        const auto json = ByteSource::FromMemory(bytes, chunk);
+        ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { counter(pane); });
+    }
+    return 0;
+}
