@@ -1,6 +1,7 @@
 // Defaults and ranges are the dialog's. The two direct loads have no range in the dialog; here
 // they must lie from 0 to 1000 kN/m², so that a negative or runaway load is refused instead of
-// turning into a verdict.
+// turning into a verdict, and they have no default: the dialog's 0 would check a pane under no
+// load at all.
 #include "columns.h"
 
 #include <string>
@@ -21,13 +22,14 @@ const std::array<ColumnSpec, kColumnCount> kSpecs = {{
     {"wind_pressure", K::Float, "kN/m²", "basic wind pressure W0", "0.45", 0.0f, 5.0f},
     {"height", K::Float, "m", "height of the pane above ground (above 0 for computed loads)", "30",
      0.0f, 1000.0f},
-    {"seismic", K::Choice, "", "seismic fortification level", "4", 0, 0, 0, 0, &kSeismicChoices},
-    {"support", K::Choice, "", "support condition", "2", 0, 0, 0, 0, &kSupportChoices},
-    {"build", K::Choice, "", "build-up of the pane", "2", 0, 0, 0, 0, &kBuildChoices},
+    {"seismic", K::Choice, "", "seismic fortification level", "intensity-8", 0, 0, 0, 0,
+     &kSeismicChoices},
+    {"support", K::Choice, "", "support condition", "four-edges", 0, 0, 0, 0, &kSupportChoices},
+    {"build", K::Choice, "", "build-up of the pane", "insulating", 0, 0, 0, 0, &kBuildChoices},
     {"t1", K::Unsigned, "mm", "thickness of ply 1 (the only or the outer ply)", "5", 0, 0, 3, 100},
-    {"kind1", K::Choice, "", "glass kind of ply 1", "3", 0, 0, 0, 0, &kKindChoices},
+    {"kind1", K::Choice, "", "glass kind of ply 1", "tempered", 0, 0, 0, 0, &kKindChoices},
     {"t2", K::Unsigned, "mm", "thickness of ply 2 (the inner ply)", "5", 0, 0, 3, 100},
-    {"kind2", K::Choice, "", "glass kind of ply 2", "3", 0, 0, 0, 0, &kKindChoices},
+    {"kind2", K::Choice, "", "glass kind of ply 2", "tempered", 0, 0, 0, 0, &kKindChoices},
     {"a", K::Float, "mm", "side a", "1500", 0.0f, 50000.0f},
     {"b", K::Float, "mm", "side b", "1500", 0.0f, 50000.0f},
     {"c", K::Float, "mm", "edge distance of point supports and slots along a", "125", 0.0f,
@@ -39,9 +41,10 @@ const std::array<ColumnSpec, kColumnCount> kSpecs = {{
      "0"},
     {"wind_plus_10", K::Flag, "", "wind load increased by 10 %", "0"},
     {"direct_load", K::Flag, "", "the two loads below are given instead of computed", "0"},
-    {"char_load", K::Float, "kN/m²", "given characteristic load (direct_load only)", "0", 0.0f,
+    {"char_load", K::Float, "kN/m²", "given characteristic load (needed with direct_load)", "",
+     0.0f, 1000.0f},
+    {"design_load", K::Float, "kN/m²", "given design load (needed with direct_load)", "", 0.0f,
      1000.0f},
-    {"design_load", K::Float, "kN/m²", "given design load (direct_load only)", "0", 0.0f, 1000.0f},
 }};
 
 std::vector<std::string_view> AllNames()

@@ -48,7 +48,7 @@ struct ColumnSpec {
     ColumnKind kind;
     std::string_view unit;        // "mm", "m", "kN/m²" or empty
     std::string_view meaning;     // one line for --list-columns
-    std::string_view defaultText; // the dialog's default, read by the same rules as any text
+    std::string_view defaultText; // the dialog's default as text; empty when there is none
     float lowest = 0.0f;          // inclusive range of a float field
     float highest = 0.0f;
     std::uint32_t lowestUnsigned = 0; // inclusive range of an unsigned field

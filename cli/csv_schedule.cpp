@@ -66,8 +66,7 @@ std::string DefaultedColumns(const Header& header)
     std::string list;
     for (int i = 0; i < kColumnCount; ++i) {
         const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
-        if (named[i] || spec.kind == ColumnKind::Label || spec.name == "char_load" ||
-            spec.name == "design_load")
+        if (named[i] || spec.defaultText.empty())
             continue;
         list += (list.empty() ? "" : ", ") + std::string(spec.name) + " " +
                 std::string(spec.defaultText);

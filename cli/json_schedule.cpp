@@ -340,7 +340,9 @@ ScheduleFormat GuessScheduleFormat(std::string_view path, ByteSource& input)
     input.SkipByteOrderMark();
     std::string blanks;
     int ch = input.Get();
-    while (ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') {
+    // Blanks are looked past only so far: a file of nothing but blanks is no JSON.
+    while ((ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r') &&
+           blanks.size() < kMaxElementBytes) {
         blanks += static_cast<char>(ch);
         ch = input.Get();
     }

@@ -68,7 +68,7 @@ void AddPaneOptions(CLI::App& app, Options& options)
         std::string help(spec.meaning);
         if (!spec.unit.empty())
             help += ", " + std::string(spec.unit);
-        if (spec.kind != ColumnKind::Label)
+        if (!spec.defaultText.empty())
             help += " (default " + std::string(spec.defaultText) + ")";
         const bool flag = spec.kind == ColumnKind::Flag;
         CLI::Option* option =
@@ -90,7 +90,7 @@ void ListColumns()
                     std::string(spec.unit).c_str());
         if (spec.kind != ColumnKind::Label)
             std::printf("  %-14s   default %s; allowed: %s\n", "",
-                        std::string(spec.defaultText).c_str(),
+                        spec.defaultText.empty() ? "none" : std::string(spec.defaultText).c_str(),
                         DescribeAllowed(static_cast<Column>(i)).c_str());
     }
     std::printf("\nOutput columns (choose with --columns a,b,...):\n");
@@ -185,7 +185,9 @@ int Run(Options& options)
     PaneProcessor processor(
         [&](const PaneReport& report) {
             if (*format == OutputFormat::Summary) {
-                const std::string text = PaneSummary(report);
+                static bool first = true;
+                const std::string text = (first ? "" : "\n") + PaneSummary(report);
+                first = false;
                 std::fputs(text.c_str(), target.Stream());
                 return;
             }
