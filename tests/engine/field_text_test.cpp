@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "field_text.h"
@@ -50,6 +51,12 @@ const FloatCase kFloatCases[] = {
     {"DigitsBeyond31AreCut", std::string(31, '1') + "99", 1.11111111e30f},
 };
 
+// Cases are named by their names in test listings.
+void PrintTo(const FloatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class FloatField : public testing::TestWithParam<FloatCase> {};
 
 TEST_P(FloatField, ReadsAsTheDialogReadsIt)
@@ -90,6 +97,11 @@ const UnsignedCase kUnsignedCases[] = {
     {"FarBeyond", "99999999999999999999", 4294967295u},
 };
 
+void PrintTo(const UnsignedCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class UnsignedField : public testing::TestWithParam<UnsignedCase> {};
 
 TEST_P(UnsignedField, ReadsAsTheDialogReadsIt)
@@ -119,6 +131,11 @@ const FormatCase kFormatCases[] = {
     {"HalfAboveTheLimit", 50000.5f, "50000.5"},
     {"DirectLoadBackInKilonewtons", static_cast<float>(1.5f * 0.001) * 1000.0f, "1.5"},
 };
+
+void PrintTo(const FormatCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class FloatFormat : public testing::TestWithParam<FormatCase> {};
 
