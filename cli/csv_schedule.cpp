@@ -74,6 +74,18 @@ std::string DefaultedColumns(const Header& header)
     return list.empty() ? "" : "columns not in the file take the dialog's defaults: " + list;
 }
 
+// A row of nothing but separators (spreadsheets write them below the last row) holds no pane,
+// just as an empty line holds none.
+bool AllBlank(const CsvRecord& record)
+{
+    if (!record.problem.empty())
+        return false;
+    for (const std::string_view field : record.fields)
+        if (!TrimBlanks(field).empty())
+            return false;
+    return true;
+}
+
 std::string Fields(std::size_t count)
 {
     return std::to_string(count) + (count == 1 ? " field" : " fields");
@@ -145,6 +157,8 @@ ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const
         report.notes = DefaultedColumns(header);
     }
     while (reader.Next(record)) {
+        if (AllBlank(record))
+            continue;
         FillPane(header, record, pane);
         sink(pane);
     }

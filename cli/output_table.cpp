@@ -225,10 +225,6 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
             break;
         }
     }
-    // A refused row still shows its id as written, when that can be written safely.
-    if (row.state[0] == FieldState::Read)
-        cell[0] = Text(row.input.id);
-
     Cell* result = cell + kFirstResultColumn - 1;
     result[0] = Text(StatusName(out.status));
     if (!report.message.empty())

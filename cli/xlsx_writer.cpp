@@ -84,6 +84,17 @@ private:
 
     void WriteText(lxw_col_t column, std::string_view text)
     {
+        // A cell holds at most 32767 characters; cut longer texts at a character boundary.
+        constexpr std::size_t kMaxCellBytes = 32767 - 3;
+        if (text.size() > kMaxCellBytes) {
+            std::size_t cut = kMaxCellBytes;
+            while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+                --cut;
+            scratch_.assign(text.substr(0, cut));
+            scratch_ += "…";
+            worksheet_write_string(sheet_, row_, column, scratch_.c_str(), nullptr);
+            return;
+        }
         scratch_.assign(text);
         worksheet_write_string(sheet_, row_, column, scratch_.c_str(), nullptr);
     }

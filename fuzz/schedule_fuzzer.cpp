@@ -13,6 +13,7 @@
 #include "field_text.h"
 #include "pane_runner.h"
 #include "schedule_reader.h"
+#include "text_util.h"
 #include "validation.h"
 
 namespace {
@@ -85,13 +86,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<Record> whole = ReadRecords(bytes, 1 << 16);
     Require(ReadRecords(bytes, chunk) == whole);
 
-    // Every record after the header becomes one pane (all of them when the header is missing).
+    // Every record after the header that holds anything becomes one pane, and so does the
+    // header itself when it names no column (the header is then missing).
     PaneCounter counter;
     const auto csv = ByteSource::FromMemory(bytes, chunk);
     const ReadReport report =
         ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { counter(pane); });
-    if (!report.failure)
-        Require(counter.panes + 1 >= whole.size() && counter.panes <= whole.size());
+    if (!report.failure) {
+        std::size_t expected = 0;
+        bool namesAColumn = false;
+        for (std::size_t i = 0; i < whole.size(); ++i) {
+            bool blank = !whole[i].broken;
+            for (const std::string& field : whole[i].fields) {
+                blank = blank && TrimBlanks(field).empty();
+                namesAColumn = namesAColumn || (i == 0 && FindColumn(field).has_value());
+            }
+            expected += i > 0 && !blank ? 1 : 0;
+        }
+        expected += namesAColumn ? 0 : 1;
+        Require(counter.panes == expected);
+    }
 
     for (const ScheduleFormat format : {ScheduleFormat::JsonArray, ScheduleFormat::JsonLines}) {
         const auto json = ByteSource::FromMemory(bytes, chunk);
