@@ -4,8 +4,6 @@
 #include "pane_runner.h"
 
 #include <cmath>
-#include <cstdio>
-#include <limits>
 #include <utility>
 
 #include "choices.h"

@@ -2,6 +2,8 @@
 // decide which of the columns it needs, and a needed column may not be empty.
 #include "validation.h"
 
+#include <cstdio>
+
 #include "field_text.h"
 #include "text_util.h"
 
