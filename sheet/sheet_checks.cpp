@@ -1,0 +1,175 @@
+// The two plate checks: the stress of each ply from its share of the loads, and the deflection
+// of the whole pane from its equivalent thickness, each reduced for large deflections by eta.
+#include <cmath>
+#include <string>
+
+#include "check_run.h"
+#include "plate_checks.h"
+#include "sheet_markup.h"
+#include "sheet_sections.h"
+#include "shown_values.h"
+
+namespace {
+
+const std::string kQk = Sym("q", "k");
+const std::string kQd = Sym("q", "d");
+const std::string kTe = Sym("t", "e");
+
+std::string Cube(std::uint32_t t)
+{
+    return Num(t) + "³";
+}
+
+// How eta came about: 1 up to theta 5, 0.5 from 400 on, else between two rows of the table.
+void ReductionRows(StepTable& t, const CGlassCalc& calc, const ReductionSteps& r,
+                   std::string_view eta, double value)
+{
+    if (std::isnan(r.theta)) {
+        t.Value("折减系数", "θ 无定义：" + std::string(eta), Num(value), "");
+        return;
+    }
+    if (!(r.theta > 5.0)) {
+        t.Value("折减系数", "θ ≤ 5：" + std::string(eta), Num(value), "");
+        return;
+    }
+    if (r.lowerRow < 0) {
+        const bool beyond = r.thetaRounded >= calc.m_etaTable.back().theta;
+        t.Value("折减系数", (beyond ? "θ ≥ 400：" : "θ 不在表内：") + std::string(eta), Num(value),
+                "");
+        return;
+    }
+    const EtaRow& lo = calc.m_etaTable[static_cast<std::size_t>(r.lowerRow)];
+    const EtaRow& hi = calc.m_etaTable[static_cast<std::size_t>(r.lowerRow) + 1];
+    t.Remark("η 查表", "θ = " + Num(lo.theta) + "：η = " + Num(lo.eta) + "；θ = " + Num(hi.theta) +
+                           "：η = " + Num(hi.eta) + "（线性插值）");
+    t.Step(
+        "折减系数",
+        std::string(eta) + " = " + Sym("η", "1") + " + (" + Sym("η", "2") + " − " + Sym("η", "1") +
+            ")(θ − " + Sym("θ", "1") + ") / (" + Sym("θ", "2") + " − " + Sym("θ", "1") + ")",
+        Num(lo.eta) + " + (" + Num(hi.eta) + " − " + Num(lo.eta) + ") × (" + Num(r.thetaRounded) +
+            " − " + Num(lo.theta) + ") / (" + Num(hi.theta) + " − " + Num(lo.theta) + ")",
+        Num(value), "");
+}
+
+std::string ShareFormula(GlassBuild build, int ply)
+{
+    const std::string sum = "(" + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
+    const std::string own = Sym("t", ply == 1 ? "1" : "2") + "³";
+    const std::string factor = build == GlassBuild::Insulating && ply == 1 ? "1.1 " : "";
+    return Sym("s", ply == 1 ? "1" : "2") + " = " + factor + own + " / " + sum;
+}
+
+std::string ShareNumbers(const CGlassCalc& c, int ply)
+{
+    const std::string sum = "(" + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
+    const std::string own = Cube(ply == 1 ? c.m_thickness1 : c.m_thickness2);
+    const std::string factor = c.m_build == GlassBuild::Insulating && ply == 1 ? "1.1 × " : "";
+    return factor + own + " / " + sum;
+}
+
+std::string PlyRows(const PaneCheck& check, int ply)
+{
+    const CGlassCalc& c = check.calc;
+    const StressSteps& s = ply == 1 ? check.steps.ply1 : check.steps.ply2;
+    const std::string i = ply == 1 ? "1" : "2";
+    const std::uint32_t thickness = ply == 1 ? c.m_thickness1 : c.m_thickness2;
+    const std::string share = Sym("s", i);
+    const std::string qk = Sym("q", "k," + i);
+    const std::string qd = Sym("q", "d," + i);
+    const std::string t = Sym("t", i);
+    const std::string sigma = Sym("σ", i);
+    const std::string l = Num(c.m_span);
+
+    StepTable rows;
+    if (check.monolithic())
+        rows.Value("荷载分配系数", share + "（单片玻璃）", Num(s.share), "");
+    else
+        rows.Step("荷载分配系数", ShareFormula(c.m_build, ply), ShareNumbers(c, ply), Num(s.share),
+                  "");
+    rows.Step("分配荷载标准值", qk + " = " + share + " · " + kQk,
+              Num(s.share) + " × " + Num(check.steps.results.charLoad), Num(s.shareLoad), "N/mm²");
+    rows.Step("分配荷载设计值", qd + " = " + share + " · " + kQd,
+              Num(s.share) + " × " + Num(s.designLoad), Num(s.shareDesignLoad), "N/mm²");
+    rows.Step("参数 θ", "θ = " + qk + " · l⁴ / (E · " + t + "⁴)，E = 72000 N/mm²",
+              Num(s.shareLoad) + " × " + l + "⁴ / (72000 × " + Num(thickness) + "⁴)",
+              Num(s.reduction.theta), "");
+    ReductionRows(rows, c, s.reduction, Sym("η", i), s.eta);
+    rows.Step("最大应力", sigma + " = 6 · m · " + qd + " · l² · " + Sym("η", i) + " / " + t + "²",
+              "6 × " + Num(c.m_momentCoeff) + " × " + Num(s.shareDesignLoad) + " × " + l + "² × " +
+                  Num(s.eta) + " / " + Num(thickness) + "²",
+              Num(ShownMagnitude(s.result)), "N/mm²");
+    const bool passes = Passes(s.result);
+    const std::string f = Sym("f", i) + " = " + Num(s.strength) + " N/mm²";
+    rows.Verdict("强度校核",
+                 sigma + " = " + Num(ShownMagnitude(s.result)) + " N/mm² " +
+                     (passes ? "&lt; " : "≥ ") + f,
+                 passes);
+    return rows.Html();
+}
+
+std::string EquivalentFormula(GlassBuild build)
+{
+    switch (build) {
+    case GlassBuild::Monolithic: return kTe + " = " + Sym("t", "1");
+    case GlassBuild::Laminated:
+        return kTe + " = ∛(" + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
+    case GlassBuild::Insulating:
+        return kTe + " = 0.95 ∛(" + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
+    }
+    return kTe;
+}
+
+std::string EquivalentNumbers(const CGlassCalc& c)
+{
+    const std::string root = "∛(" + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
+    switch (c.m_build) {
+    case GlassBuild::Monolithic: return Num(c.m_thickness1);
+    case GlassBuild::Laminated: return root;
+    case GlassBuild::Insulating: return "0.95 × " + root;
+    }
+    return {};
+}
+
+} // namespace
+
+std::string StressSection(const PaneCheck& check, std::string_view number)
+{
+    std::string html = SectionHeading(number, "玻璃应力");
+    if (check.monolithic())
+        return html + PlyRows(check, 1);
+    const std::string n(number);
+    return html + SubsectionHeading(n + ".1", "外片") + PlyRows(check, 1) +
+           SubsectionHeading(n + ".2", "内片") + PlyRows(check, 2);
+}
+
+std::string DeflectionSection(const PaneCheck& check, std::string_view number)
+{
+    const CGlassCalc& c = check.calc;
+    const DeflectionSteps& d = check.steps.deflection;
+    const std::string l = Num(c.m_span);
+    const std::string etaD = Sym("η", "d");
+    const std::string tEta = Sym("t", "η");
+
+    StepTable t;
+    t.Step("等效厚度", EquivalentFormula(c.m_build), EquivalentNumbers(c),
+           Num(d.equivalentThickness), "mm");
+    t.Step("弯曲刚度", "D = E · " + kTe + "³ / (12 (1 − ν²))，E = 72000 N/mm²，ν = 0.2",
+           "72000 × " + Num(d.equivalentThickness) + "³ / (12 × (1 − 0.2²))", Num(d.rigidity),
+           "N·mm");
+    t.Step("折减用厚度", tEta + " = " + kTe + " 取整（舍去小数）",
+           "⌊" + Num(d.equivalentThickness) + "⌋", Num(d.etaThickness), "mm");
+    t.Step("参数 θ", "θ = " + kQk + " · l⁴ / (E · " + tEta + "⁴)",
+           Num(d.characteristicLoad) + " × " + l + "⁴ / (72000 × " + Num(d.etaThickness) + "⁴)",
+           Num(d.reduction.theta), "");
+    ReductionRows(t, c, d.reduction, etaD, d.reduction.eta);
+    t.Step("最大挠度", "d = μ · " + kQk + " · l⁴ · " + etaD + " / D",
+           Num(c.m_deflCoeff) + " × " + Num(d.characteristicLoad) + " × " + l + "⁴ × " +
+               Num(d.reduction.eta) + " / " + Num(d.rigidity),
+           Num(ShownMagnitude(d.result)), "mm");
+    const bool passes = Passes(d.result);
+    t.Verdict("挠度校核",
+              "d = " + Num(ShownMagnitude(d.result)) + " mm " + (passes ? "&lt; " : "≥ ") +
+                  Sym("d", "lim") + " = " + Num(d.limit) + " mm",
+              passes);
+    return SectionHeading(number, "挠度") + t.Html();
+}

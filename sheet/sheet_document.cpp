@@ -1,0 +1,139 @@
+// Assembles each pane's sections under a common head and wraps them in a document with its
+// stylesheet. The sections are the same for both flavours; only the drawing's embedding and the
+// stylesheet differ.
+#include "sheet_document.h"
+
+#include "sheet_markup.h"
+#include "sheet_sections.h"
+#include "sheet_terms.h"
+#include "support_picture.h"
+
+namespace {
+
+// What both flavours share, in the CSS subset that Qt's rich text understands. Latin letters,
+// digits and Greek come from a Times-like serif, Han characters from a Song-style serif with
+// Simplified Chinese forms (named outright: a generic CJK family can give Japanese forms). The
+// CJK fonts' own digits would also lose their text in Qt's PDF writer.
+constexpr char kCommonStyle[] = R"(
+body { font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", "Noto Serif CJK SC",
+                    "Source Han Serif SC", "Songti SC", "SimSun", serif;
+       font-size: 9pt; color: #000000; }
+h1 { font-size: 16pt; font-weight: bold; text-align: center; margin-top: 0; margin-bottom: 2pt;
+     letter-spacing: 2pt; }
+h2 { font-size: 11pt; font-weight: bold; color: #1f3a5f; background-color: #e6edf5;
+     margin-top: 10pt; margin-bottom: 3pt; padding: 2pt; }
+h3 { font-size: 9.5pt; font-weight: bold; color: #1f3a5f; margin-top: 6pt; margin-bottom: 2pt; }
+p.cite { font-size: 8pt; color: #404040; margin-top: 1pt; margin-bottom: 2pt; }
+p.caption { font-size: 8.5pt; text-align: center; margin-top: 2pt; }
+p.conclusion { font-size: 10pt; font-weight: bold; margin-top: 6pt; }
+p.pane-label { text-align: center; font-size: 11pt; margin-top: 0; margin-bottom: 4pt; }
+table.head { margin-bottom: 4pt; }
+td.headcell { font-size: 8.5pt; color: #404040; }
+table.note { background-color: #fff3d6; margin-top: 2pt; margin-bottom: 3pt; }
+table.note td { font-size: 8.5pt; }
+td.group { font-weight: bold; color: #1f3a5f; padding-top: 4pt; }
+td.key { padding-left: 8pt; }
+td.ival { text-align: right; white-space: nowrap; padding-right: 4pt; }
+td.iunit { white-space: nowrap; }
+td.name { white-space: nowrap; color: #303030; vertical-align: top; }
+td.expr { vertical-align: top; }
+td.eq { text-align: center; vertical-align: bottom; }
+td.val { text-align: right; vertical-align: bottom; white-space: nowrap; }
+td.unit { vertical-align: bottom; white-space: nowrap; padding-left: 3pt; }
+td.mark { vertical-align: bottom; white-space: nowrap; text-align: right; }
+td.picture { text-align: center; }
+table.summary { border-collapse: collapse; }
+table.summary th { background-color: #e6edf5; font-weight: bold; border-top: 2px solid #000000;
+                   border-bottom: 1px solid #000000; }
+td.sname { white-space: nowrap; }
+td.sval { text-align: right; white-space: nowrap; padding-right: 8px; }
+td.sfig { text-align: right; white-space: nowrap; padding-right: 2px; }
+td.sunit { white-space: nowrap; padding-left: 2px; }
+td.smark { text-align: center; white-space: nowrap; }
+span.pass { color: #1a7f37; font-weight: bold; }
+span.fail { color: #c00000; font-weight: bold; }
+)";
+
+// Only a browser reads these: the page, the page breaks, the drawing's size, the screen view.
+constexpr char kBrowserStyle[] = R"(
+@page { size: A4; margin: 15mm 15mm 16mm 15mm; }
+html { background: #ffffff; }
+body { max-width: 180mm; margin: 0 auto; }
+table { border-collapse: collapse; }
+table.steps tr, table.summary tr, table.inputs tr { break-inside: avoid; page-break-inside: avoid; }
+h2, h3 { break-after: avoid; page-break-after: avoid; }
+td.val, td.sval, td.ival { font-variant-numeric: tabular-nums; }
+div.support svg { width: 48mm; height: auto; }
+td.name, td.expr, td.key, td.ival, td.iunit, table.summary td { vertical-align: baseline; }
+@media screen { section.pane { padding-bottom: 12mm; border-bottom: 1px dashed #b0b0b0;
+                               margin-bottom: 8mm; } }
+)";
+
+std::string PictureHtml(SupportType support, SheetFlavour flavour)
+{
+    if (flavour == SheetFlavour::Browser)
+        return "<div class=\"support\">" + SupportPictureSvg(support) + "</div>";
+    return "<img src=\"" + SupportPictureResourceName(support).toStdString() +
+           "\" width=\"180\" height=\"180\"/>";
+}
+
+std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool pageBreak)
+{
+    const std::string label = pane.label.empty() ? "—" : EscapeHtml(pane.label);
+    return std::string("<h1") + (pageBreak ? " style=\"page-break-before: always\"" : "") +
+           ">玻璃验算计算书</h1>\n<p class=\"pane-label\">" + label +
+           "</p>\n<table class=\"head\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\"><tr>"
+           "<td class=\"headcell\" width=\"50%\">计算程序：" +
+           EscapeHtml(header.program) + " " + EscapeHtml(header.version) +
+           "</td><td class=\"headcell\" width=\"50%\" align=\"right\">计算日期：" +
+           EscapeHtml(header.date) + "</td></tr></table>\n" +
+           Citation("依据《建筑玻璃应用技术规程》JGJ113-2003、《玻璃幕墙工程技术规范》JGJ102-2003。"
+                    "荷载以 kN/m² 计，应力与挠度的计算中以 N/mm² 计；长度与厚度以 mm 计。");
+}
+
+std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlavour flavour,
+                     bool pageBreak)
+{
+    const PaneCheck check = CheckPane(pane);
+    int section = 0;
+    const auto next = [&section] { return std::to_string(++section); };
+
+    std::string html = HeadHtml(header, pane, pageBreak);
+    html += InputsSection(check, next(), PictureHtml(check.calc.m_support, flavour));
+    if (check.calc.m_directLoad) {
+        html += DirectLoadSection(check, next());
+    } else {
+        html += WindSection(check, next());
+        html += SeismicSection(check, next());
+        html += CombinationSection(check, next());
+    }
+    html += StrengthSection(check, next());
+    html += PlateSection(check, next());
+    html += StressSection(check, next());
+    html += DeflectionSection(check, next());
+    html += SummarySection(check, next());
+    if (flavour == SheetFlavour::Browser)
+        return "<section class=\"pane\">\n" + html + "</section>\n";
+    return html;
+}
+
+} // namespace
+
+std::string SheetDocumentHtml(const SheetHeader& header, std::span<const SheetPane> panes,
+                              SheetFlavour flavour)
+{
+    std::string body;
+    bool first = true;
+    for (const SheetPane& pane : panes) {
+        if (!HasSheet(pane))
+            continue;
+        body += PaneHtml(header, pane, flavour, !first);
+        first = false;
+    }
+    std::string style = kCommonStyle;
+    if (flavour == SheetFlavour::Browser)
+        style += kBrowserStyle;
+    return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\"/>\n"
+           "<title>玻璃验算计算书</title>\n<style>" +
+           style + "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
+}

@@ -1,0 +1,208 @@
+// Strength design values by glass kind and thickness band, and the plate coefficients: the
+// governing span, the aspect ratio, the two table rows around it and the interpolation, the
+// scale of the point- and slot-supported tables, and the deflection limit.
+#include <string>
+
+#include "plate_coefficients.h"
+#include "sheet_markup.h"
+#include "sheet_sections.h"
+#include "sheet_terms.h"
+
+namespace {
+
+std::string BandText(std::uint32_t thickness)
+{
+    switch (StrengthBand(thickness)) {
+    case 0: return "t ≤ 12 mm";
+    case 1: return "13 mm ≤ t ≤ 19 mm";
+    default: return "t ≥ 20 mm";
+    }
+}
+
+std::string Diff(float x, std::string_view times, float y)
+{
+    return Num(x) + " − " + std::string(times) + Num(y);
+}
+
+// The governing span l and the aspect ratio r by support type: the formula, then the formula
+// with the pane's dimensions.
+struct SpanFormulas {
+    std::string span, spanNumbers;
+    std::string ratio, ratioNumbers; // empty for two opposite edges
+    std::string limit, limitNumbers; // the length of which the limit is 1/60
+};
+
+SpanFormulas FormulasFor(const CGlassCalc& c, float span)
+{
+    const std::string l = Num(span);
+    const std::string a2c = Diff(c.m_a, "2 × ", c.m_c);
+    const std::string b2d = Diff(c.m_b, "2 × ", c.m_d);
+    const std::string ac = Diff(c.m_a, "", c.m_c);
+    const std::string bd = Diff(c.m_b, "", c.m_d);
+    SpanFormulas f;
+    f.limit = "l / 60";
+    f.limitNumbers = l + " / 60";
+    switch (c.m_support) {
+    case SupportType::TwoEdges:
+        f.span = "l = a";
+        f.spanNumbers = Num(c.m_a);
+        break;
+    case SupportType::ThreeEdges:
+        f.span = "l = b";
+        f.spanNumbers = Num(c.m_b);
+        f.ratio = "r = a / b";
+        f.ratioNumbers = Num(c.m_a) + " / " + Num(c.m_b);
+        break;
+    case SupportType::FourEdges:
+        f.span = "l = min(a, b)";
+        f.spanNumbers = "min(" + Num(c.m_a) + ", " + Num(c.m_b) + ")";
+        f.ratio = "r = min(a, b) / max(a, b)";
+        f.ratioNumbers = l + " / max(" + Num(c.m_a) + ", " + Num(c.m_b) + ")";
+        break;
+    case SupportType::FourPoints:
+    case SupportType::FourCornersClamped:
+        f.span = "l = max(a − 2c, b − 2d)";
+        f.spanNumbers = "max(" + a2c + ", " + b2d + ")";
+        f.ratio = "r = min(a − 2c, b − 2d) / l";
+        f.ratioNumbers = "min(" + a2c + ", " + b2d + ") / " + l;
+        break;
+    case SupportType::SixPoints:
+        f.span = "l = b/2 − d";
+        f.spanNumbers = Num(c.m_b) + "/2 − " + Num(c.m_d);
+        f.ratio = "r = (a − 2c) / l";
+        f.ratioNumbers = "(" + a2c + ") / " + l;
+        f.limit = "max(l, a − 2c) / 60";
+        f.limitNumbers = "max(" + l + ", " + a2c + ") / 60";
+        break;
+    case SupportType::TwoPointsOneSlot:
+        f.span = "l = b − 2d";
+        f.spanNumbers = b2d;
+        f.ratio = "r = (a − c) / l";
+        f.ratioNumbers = "(" + ac + ") / " + l;
+        f.limit = "max(l, a − c) / 60";
+        f.limitNumbers = "max(" + l + ", " + ac + ") / 60";
+        break;
+    case SupportType::OnePointTwoSlots:
+        f.span = "l = max(b − d, a − c)";
+        f.spanNumbers = "max(" + bd + ", " + ac + ")";
+        f.ratio = "r = min(b − d, a − c) / l";
+        f.ratioNumbers = "min(" + bd + ", " + ac + ") / " + l;
+        break;
+    }
+    return f;
+}
+
+// The ratio the geometry rule tests for the point and slot supports, as the input notes give
+// their windows.
+std::string_view WindowRatio(SupportType support)
+{
+    switch (support) {
+    case SupportType::SixPoints: return "(a − 2c) / (b/2 − d)";
+    case SupportType::TwoPointsOneSlot: return "(a − c) / (b − 2d)";
+    case SupportType::OnePointTwoSlots: return "(a − c) / (b − d)";
+    case SupportType::FourCornersClamped: return "(a − 2c) / (b − 2d)";
+    default: return {};
+    }
+}
+
+std::string Interpolation(float lo, float hi, double ratio, float r0, float r1)
+{
+    return Num(lo) + " + (" + Num(hi) + " − " + Num(lo) + ") × (" + Num(ratio) + " − " + Num(r0) +
+           ") / (" + Num(r1) + " − " + Num(r0) + ")";
+}
+
+} // namespace
+
+std::string StrengthSection(const PaneCheck& check, std::string_view number)
+{
+    const CGlassCalc& c = check.calc;
+    const PlateCoefficientSteps& p = check.steps.plate;
+    StepTable t;
+    const auto ply = [&](std::string_view name, GlassKind kind, std::uint32_t thickness,
+                         std::string_view index, float strength) {
+        t.Value(name,
+                std::string(KindCaption(kind)) + "，t = " + Num(thickness) + " mm，" +
+                    BandText(thickness) + "：" + Sym("f", index),
+                Num(strength), "N/mm²");
+    };
+    if (check.monolithic()) {
+        ply("玻璃", c.m_kind1, c.m_thickness1, "1", p.strength1);
+    } else {
+        ply("外片", c.m_kind1, c.m_thickness1, "1", p.strength1);
+        ply("内片", c.m_kind2, c.m_thickness2, "2", p.strength2);
+    }
+    return SectionHeading(number, "强度设计值") + t.Html();
+}
+
+std::string PlateSection(const PaneCheck& check, std::string_view number)
+{
+    const CGlassCalc& c = check.calc;
+    const PlateCoefficientSteps& p = check.steps.plate;
+    const SpanFormulas f = FormulasFor(c, p.span);
+    const std::string m0 = p.scaled ? Sym("m", "t") : std::string("m");
+    const std::string mu0 = p.scaled ? Sym("μ", "t") : std::string("μ");
+
+    std::string html = SectionHeading(number, "弯矩系数与挠度系数");
+    html += Citation("支承方式：" + std::string(SupportCaption(c.m_support)));
+    if (p.scaled)
+        html += Citation(std::string(kPointSupportNote));
+
+    StepTable t;
+    if (p.scaled) {
+        const GeometryVerdict g =
+            CheckGeometry(c.m_support, c.m_a, c.m_b, c.m_c, c.m_d); // the window the notes state
+        t.Remark("适用范围", std::string(WindowRatio(c.m_support)) + " = " + Num(g.ratio) +
+                                 "，在 " + Num(g.ratioMin) + "～" + Num(g.ratioMax) + " 之内");
+    }
+    t.Step("计算跨度", f.span, f.spanNumbers, Num(p.span), "mm");
+
+    if (c.m_support == SupportType::TwoEdges) {
+        t.Remark("系数", "对边简支按简支板带计算");
+    } else if (p.hasRatio) {
+        t.Step("跨度比", f.ratio, f.ratioNumbers, Num(p.ratio), "");
+        const std::span<const CoefficientRow> table = CoefficientTableFor(c, c.m_support);
+        switch (p.endRule) {
+        case ThreeEdgeEndRule::BelowTable:
+            t.Remark("系数", "r ≤ 0.05：自由边不承担荷载，m = 0，μ = 0");
+            break;
+        case ThreeEdgeEndRule::AboveTable:
+            t.Remark("系数", "r ≥ 1.5：按对边简支板带，取系数表末行");
+            break;
+        case ThreeEdgeEndRule::None:
+            if (p.lookup.lowerRow >= 0) {
+                const CoefficientRow& lo = table[static_cast<std::size_t>(p.lookup.lowerRow)];
+                const CoefficientRow& hi = table[static_cast<std::size_t>(p.lookup.lowerRow) + 1];
+                t.Remark("查表", "r = " + Num(lo.ratio) + "：" + m0 + " = " + Num(lo.m) + "，" +
+                                     mu0 + " = " + Num(lo.mu) + "；r = " + Num(hi.ratio) + "：" +
+                                     m0 + " = " + Num(hi.m) + "，" + mu0 + " = " + Num(hi.mu) +
+                                     "（线性插值）");
+                t.Step(p.scaled ? "表中弯矩系数" : "弯矩系数",
+                       m0 + " = " + Sym("m", "1") + " + (" + Sym("m", "2") + " − " + Sym("m", "1") +
+                           ")(r − " + Sym("r", "1") + ") / (" + Sym("r", "2") + " − " +
+                           Sym("r", "1") + ")",
+                       Interpolation(lo.m, hi.m, p.ratio, lo.ratio, hi.ratio), Num(p.tableM), "");
+                t.Step(p.scaled ? "表中挠度系数" : "挠度系数",
+                       mu0 + " = " + Sym("μ", "1") + " + (" + Sym("μ", "2") + " − " +
+                           Sym("μ", "1") + ")(r − " + Sym("r", "1") + ") / (" + Sym("r", "2") +
+                           " − " + Sym("r", "1") + ")",
+                       Interpolation(lo.mu, hi.mu, p.ratio, lo.ratio, hi.ratio), Num(p.tableMu),
+                       "");
+            } else {
+                t.Remark("系数", "r 不在系数表 " + Num(table.front().ratio) + "～" +
+                                     Num(table.back().ratio) +
+                                     " 的范围内，m 与 μ 无定义，验算不能通过");
+            }
+            break;
+        }
+    }
+    const bool interpolated = p.lookup.lowerRow >= 0;
+    if (!interpolated) {
+        t.Value("弯矩系数", "m", Num(p.m), "");
+        t.Value("挠度系数", "μ", Num(p.mu), "");
+    } else if (p.scaled) {
+        t.Step("弯矩系数", "m = " + m0 + " / 6", Num(p.tableM) + " / 6", Num(p.m), "");
+        t.Step("挠度系数", "μ = 0.00625 " + mu0, "0.00625 × " + Num(p.tableMu), Num(p.mu), "");
+    }
+    t.Step("挠度限值", Sym("d", "lim") + " = " + f.limit, f.limitNumbers, Num(p.deflLimit), "mm");
+    return html + t.Html();
+}
