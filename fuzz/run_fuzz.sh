@@ -26,10 +26,12 @@ env -u CXXFLAGS -u CFLAGS -u LDFLAGS cmake -S "$src/fuzz" -B "$build" -G Ninja \
   { cat "$build/configure.log"; exit 1; }
 cmake --build "$build" -j 2 >"$build/build.log" || { tail -50 "$build/build.log"; exit 1; }
 
-# New inputs go to a corpus of our own; the test schedules are read only as seeds.
+# New inputs go to a corpus of our own; the test schedules are read only as seeds. A finding
+# exits 1, never 77, which would read as "skipped".
 corpus=$build/corpus
 mkdir -p "$corpus"
 cd "$build"
 ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=1 \
   ./schedule_fuzzer -max_total_time="$seconds" -timeout=10 -max_len=8192 -rss_limit_mb=2048 \
+  -error_exitcode=1 -timeout_exitcode=1 \
   -print_final_stats=1 -artifact_prefix="$build/" "$corpus" "$src/tests/cli/data"

@@ -93,11 +93,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ReadReport report =
         ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { counter(pane); });
     if (!report.failure) {
+        // The schedule reader skips a byte-order mark before the header.
+        const std::string_view body = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+        const std::vector<Record> records = ReadRecords(body, 1 << 16);
         std::size_t expected = 0;
         bool namesAColumn = false;
-        for (std::size_t i = 0; i < whole.size(); ++i) {
-            bool blank = !whole[i].broken;
-            for (const std::string& field : whole[i].fields) {
+        for (std::size_t i = 0; i < records.size(); ++i) {
+            bool blank = !records[i].broken;
+            for (const std::string& field : records[i].fields) {
                 blank = blank && TrimBlanks(field).empty();
                 namesAColumn = namesAColumn || (i == 0 && FindColumn(field).has_value());
             }

@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   xvfb xauth fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libxlsxwriter-dev
+  libcli11-dev nlohmann-json3-dev libxlsxwriter-dev unzip
   clang libclang-rt-14-dev clang-format
   poppler-utils imagemagick
 )

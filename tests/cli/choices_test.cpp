@@ -42,6 +42,11 @@ const Named kNames[] = {
     {&kKindChoices, 3, "tempered", "钢化玻璃"},
 };
 
+void PrintTo(const Named& n, std::ostream* out)
+{
+    *out << n.set->what << " " << n.value << " " << n.key;
+}
+
 class ChoiceNames : public testing::TestWithParam<Named> {};
 
 TEST_P(ChoiceNames, IndexKeyAndCaptionNameTheSameValue)

@@ -66,6 +66,11 @@ const ReaderCase kCases[] = {
      {{1, {"x\ny", "open"}, true}, {3, {"z"}, false}}},
 };
 
+void PrintTo(const ReaderCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
+
 class CsvReaderCases : public testing::TestWithParam<ReaderCase> {};
 
 TEST_P(CsvReaderCases, ReadsTheRecordsInAnyChunkSize)
