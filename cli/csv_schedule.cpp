@@ -141,9 +141,13 @@ ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const
     }
     const std::size_t binary = FindBinaryByte(headerText);
     if (binary != std::string::npos) {
-        report.failure =
-            ReadFailure{"the first line holds binary data, so this is not a CSV schedule (byte " +
-                        QuoteForMessage(headerText.substr(binary, 1)) + ")"};
+        const std::string byte = QuoteForMessage(headerText.substr(binary, 1));
+        const bool codePage = static_cast<unsigned char>(headerText[binary]) >= 0x80;
+        report.failure = ReadFailure{
+            codePage ? "the header row is not UTF-8 text (byte " + byte +
+                           "): save the schedule as CSV UTF-8"
+                     : "the first line holds binary data, so this is not a CSV schedule (byte " +
+                           byte + ")"};
         return report;
     }
 

@@ -117,6 +117,34 @@ std::optional<ScheduleFormat> ParseScheduleFormat(const std::string& name)
     return std::nullopt;
 }
 
+struct OutputFailure {
+    std::string message;
+};
+
+// Hands every pane, from the options or from the schedule, to `processor`.
+void Read(Options& options, bool onePane, std::optional<ScheduleFormat> format,
+          const std::string& sourceName, ByteSource* input, PaneProcessor& processor,
+          std::FILE* messages, ReadReport& report)
+{
+    if (onePane) {
+        RawPane pane;
+        pane.source = "command line";
+        for (int i = 0; i < kColumnCount; ++i) {
+            pane.present[i] = options.paneOption[i]->count() > 0;
+            pane.text[i] = options.pane[i];
+        }
+        processor.Process(pane);
+        return;
+    }
+    const ScheduleFormat inFormat =
+        format ? *format : GuessScheduleFormat(options.schedule, *input);
+    const PaneSink sink = [&](const RawPane& pane) { processor.Process(pane); };
+    report = inFormat == ScheduleFormat::Csv ? ReadCsvSchedule(*input, sourceName, sink)
+                                             : ReadJsonSchedule(*input, sourceName, inFormat, sink);
+    if (messages && !report.notes.empty())
+        std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(), report.notes.c_str());
+}
+
 int Run(Options& options)
 {
     if (options.listColumns) {
@@ -178,12 +206,15 @@ int Run(Options& options)
     }
 
     OutputTarget target(options.output, *format, columns);
-    if (std::string error; !target.Open(error))
+    if (std::string error; !target.Check(error))
         return Fail(error);
 
     std::FILE* messages = options.quiet ? nullptr : stderr;
     PaneProcessor processor(
         [&](const PaneReport& report) {
+            // The output is created with the first pane (see Check above).
+            if (std::string error; !target.Open(error))
+                throw OutputFailure{error};
             if (*format == OutputFormat::Summary) {
                 static bool first = true;
                 const std::string text = (first ? "" : "\n") + PaneSummary(report);
@@ -197,25 +228,16 @@ int Run(Options& options)
         onePane ? nullptr : messages);
 
     ReadReport report;
-    if (onePane) {
-        RawPane pane;
-        pane.source = "command line";
-        for (int i = 0; i < kColumnCount; ++i) {
-            pane.present[i] = options.paneOption[i]->count() > 0;
-            pane.text[i] = options.pane[i];
-        }
-        processor.Process(pane);
-    } else {
-        const ScheduleFormat inFormat =
-            scheduleFormat ? *scheduleFormat : GuessScheduleFormat(options.schedule, *input);
-        const PaneSink sink = [&](const RawPane& pane) { processor.Process(pane); };
-        report = inFormat == ScheduleFormat::Csv
-                     ? ReadCsvSchedule(*input, sourceName, sink)
-                     : ReadJsonSchedule(*input, sourceName, inFormat, sink);
-        if (messages && !report.notes.empty())
-            std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(),
-                         report.notes.c_str());
+    try {
+        Read(options, onePane, scheduleFormat, sourceName, input.get(), processor, messages,
+             report);
+    } catch (const OutputFailure& failure) {
+        return Fail(failure.message);
     }
+    if (report.failure && processor.tally().panes == 0)
+        return Fail(sourceName + ": " + report.failure->message);
+    if (std::string error; !target.Open(error))
+        return Fail(error);
 
     std::string writeError;
     const bool written = target.Close(writeError);

@@ -74,16 +74,24 @@ OutputTarget::~OutputTarget()
         ::unlink(workbookPath_.c_str());
 }
 
+bool OutputTarget::Check(std::string& error) const
+{
+    if (format_ == OutputFormat::Xlsx && ToStdout() && ::isatty(STDOUT_FILENO)) {
+        error = "a workbook is not for a terminal: name the file with -o results.xlsx";
+        return false;
+    }
+    return true;
+}
+
 bool OutputTarget::Open(std::string& error)
 {
+    if (opened_)
+        return true;
+    opened_ = true;
     if (format_ == OutputFormat::Xlsx) {
         if (!ToStdout()) {
             workbookPath_ = path_;
             return true;
-        }
-        if (::isatty(STDOUT_FILENO)) {
-            error = "a workbook is not for a terminal: name the file with -o results.xlsx";
-            return false;
         }
         const char* tmp = std::getenv("TMPDIR");
         std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glasscheck-XXXXXX";

@@ -26,7 +26,11 @@ public:
     }
     ~OutputTarget();
 
-    // Creates the file (or, for a workbook on standard output, a temporary file).
+    // Checks that the output can go where it is asked to; creates nothing yet, so that a
+    // schedule that cannot be read leaves an existing results file as it was.
+    bool Check(std::string& error) const;
+    // Creates the file (or, for a workbook on standard output, a temporary file). Called
+    // before the first pane is written; true when it is open already.
     bool Open(std::string& error);
     // The writer for table formats; created on first use, so the header is written then.
     PaneWriter& Writer();
@@ -43,6 +47,7 @@ private:
     std::FILE* stream_ = nullptr;
     std::string workbookPath_; // the workbook's file, or a temporary one for standard output
     bool temporary_ = false;
+    bool opened_ = false;
     std::unique_ptr<PaneWriter> writer_;
     std::string writerError_;
 };

@@ -49,9 +49,10 @@ void PaneProcessor::Conclude(bool withCounts)
                      static_cast<unsigned long long>(tally_.inputErrors - kMessagesShown));
     if (withCounts)
         std::fprintf(messages_,
-                     "glasscheck: %llu panes: %llu pass, %llu fail, %llu invalid geometry, "
+                     "glasscheck: %llu %s: %llu pass, %llu fail, %llu invalid geometry, "
                      "%llu input errors\n",
                      static_cast<unsigned long long>(tally_.panes),
+                     tally_.panes == 1 ? "pane" : "panes",
                      static_cast<unsigned long long>(tally_.passed),
                      static_cast<unsigned long long>(tally_.failed),
                      static_cast<unsigned long long>(tally_.invalidGeometry),

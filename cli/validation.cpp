@@ -116,9 +116,15 @@ struct RowReader {
         row.state[IndexOf(column)] = FieldState::Read;
         const std::size_t bad = FindBinaryByte(text);
         if (bad != std::string_view::npos) {
-            char what[64];
-            std::snprintf(what, sizeof what, "holds binary data (byte 0x%02X at offset %zu)",
-                          static_cast<unsigned char>(text[bad]), bad);
+            // Bytes above 0x7F that are not UTF-8 are most often a sheet saved in a local code
+            // page (GBK, say); below 0x20 they are control bytes, binary data.
+            const auto byte = static_cast<unsigned char>(text[bad]);
+            char what[160];
+            std::snprintf(what, sizeof what,
+                          byte >= 0x80 ? "is not UTF-8 text (byte 0x%02X at offset %zu): save the "
+                                         "schedule as CSV UTF-8"
+                                       : "holds binary data (byte 0x%02X at offset %zu)",
+                          byte, bad);
             Refuse(column, what);
             return;
         }
