@@ -1,0 +1,234 @@
+// The numbers on the sheet are the engine's. For every support type of the whole-check table
+// and for a laminated and a monolithic pane, each step read back from the HTML and from the PDF's
+// text equals the engine's breakdown of the same check, written as the dialog writes numbers;
+// the support types' results are also the dialog's own figures.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "calculation_sheet.h"
+#include "check_breakdown.h"
+#include "default_pane.h"
+#include "field_text.h"
+#include "sheet_reading.h"
+#include "shown_values.h"
+
+namespace {
+
+struct PaneCase {
+    const char* name;
+    SupportType support;
+    GlassBuild build;
+    std::uint32_t thickness1; // mm, ply 2 stays 5 mm
+    float b;                  // mm
+    // The dialog's figures of the whole-check table, or nullptr where the table has none.
+    const char* span;
+    const char* stress1;
+    const char* stress2;
+    const char* deflection;
+};
+
+void PrintTo(const PaneCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const PaneCase kCases[] = {
+    {"TwoEdges", SupportType::TwoEdges, GlassBuild::Insulating, 5, 1500, "1500", "42.8293",
+     "39.7191", "34.6597"},
+    {"ThreeEdges", SupportType::ThreeEdges, GlassBuild::Insulating, 5, 1500, "1500", "37.6384",
+     "34.9051", "31.9777"},
+    {"FourEdges", SupportType::FourEdges, GlassBuild::Insulating, 5, 1500, "1500", "15.1444",
+     "14.0447", "10.8079"},
+    {"FourPoints", SupportType::FourPoints, GlassBuild::Insulating, 5, 1500, "1250", "41.8635",
+     "38.5749", "40.4505"},
+    {"SixPoints", SupportType::SixPoints, GlassBuild::Insulating, 5, 3000, "1375", "102.807",
+     "94.9453", "30.8742"},
+    {"TwoPointsOneSlot", SupportType::TwoPointsOneSlot, GlassBuild::Insulating, 5, 1500, "1250",
+     "45.1256", "41.5808", "32.9738"},
+    {"OnePointTwoSlots", SupportType::OnePointTwoSlots, GlassBuild::Insulating, 5, 1500, "1375",
+     "34.8635", "32.1975", "25.504"},
+    {"FourCornersClamped", SupportType::FourCornersClamped, GlassBuild::Insulating, 5, 1500, "1250",
+     "26.5045", "24.4224", "19.4249"},
+    {"Laminated6And5", SupportType::FourEdges, GlassBuild::Laminated, 6, 1500, nullptr, nullptr,
+     nullptr, nullptr},
+    {"Monolithic6", SupportType::FourEdges, GlassBuild::Monolithic, 6, 1500, nullptr, nullptr,
+     nullptr, nullptr},
+};
+
+CGlassCalc PaneOf(const PaneCase& c)
+{
+    CGlassCalc calc = DefaultPane();
+    calc.m_support = c.support;
+    calc.m_build = c.build;
+    calc.m_thickness1 = c.thickness1;
+    calc.m_b = c.b;
+    return calc;
+}
+
+std::string N(double value)
+{
+    return FormatFloatField(value);
+}
+
+// One step of the sheet: the row named `row` under the heading `section` ends with `value`.
+struct Step {
+    std::string section;
+    std::string row;
+    std::string value;
+};
+
+std::vector<Step> StepsOf(const CheckBreakdown& b, bool monolithic)
+{
+    const WindLoadSteps& w = b.wind;
+    const PlateCoefficientSteps& p = b.plate;
+    std::vector<Step> steps = {
+        {"风荷载", "高度比", N(w.heightRatio)},
+        {"风荷载", "脉动系数", N(w.fluctuation)},
+        {"风荷载", "阵风系数", N(w.gustFactor)},
+        {"风荷载", "取值", N(w.heightCoeff)},
+        {"风荷载", "风荷载计算值", N(w.rawPressure)},
+        {"风荷载", "风荷载标准值", N(ShownLoad(w.characteristic))},
+        {"地震作用", "地震影响系数", N(b.seismic.alphaMax)},
+        {"地震作用", "玻璃自重", N(ShownLoad(b.seismic.selfWeight))},
+        {"地震作用", "地震作用标准值", N(ShownLoad(b.seismic.load))},
+        {"荷载组合", "荷载标准值", N(ShownLoad(b.results.charLoad))},
+        {"荷载组合", "荷载设计值", N(ShownLoad(b.results.designLoad))},
+        {"强度设计值", monolithic ? "玻璃" : "外片", N(p.strength1)},
+        {"弯矩系数与挠度系数", "计算跨度", N(p.span)},
+        {"弯矩系数与挠度系数", "弯矩系数", N(p.m)},
+        {"弯矩系数与挠度系数", "挠度系数", N(p.mu)},
+        {"弯矩系数与挠度系数", "挠度限值", N(p.deflLimit)},
+        {"挠度", "等效厚度", N(b.deflection.equivalentThickness)},
+        {"挠度", "弯曲刚度", N(b.deflection.rigidity)},
+        {"挠度", "折减用厚度", N(b.deflection.etaThickness)},
+        {"挠度", "参数 θ", N(b.deflection.reduction.theta)},
+        {"挠度", "折减系数", N(b.deflection.reduction.eta)},
+        {"挠度", "最大挠度", N(ShownMagnitude(b.results.deflection))},
+    };
+    if (!monolithic)
+        steps.push_back({"强度设计值", "内片", N(p.strength2)});
+    if (p.hasRatio)
+        steps.push_back({"弯矩系数与挠度系数", "跨度比", N(p.ratio)});
+    if (p.scaled) {
+        steps.push_back({"弯矩系数与挠度系数", "表中弯矩系数", N(p.tableM)});
+        steps.push_back({"弯矩系数与挠度系数", "表中挠度系数", N(p.tableMu)});
+    }
+    const auto ply = [&steps](const std::string& section, const StressSteps& s) {
+        steps.push_back({section, "荷载分配系数", N(s.share)});
+        steps.push_back({section, "分配荷载标准值", N(s.shareLoad)});
+        steps.push_back({section, "分配荷载设计值", N(s.shareDesignLoad)});
+        steps.push_back({section, "参数 θ", N(s.reduction.theta)});
+        steps.push_back({section, "折减系数", N(s.eta)});
+        steps.push_back({section, "最大应力", N(ShownMagnitude(s.result))});
+    };
+    if (monolithic) {
+        ply("玻璃应力", b.ply1);
+    } else {
+        ply("外片", b.ply1);
+        ply("内片", b.ply2);
+    }
+    return steps;
+}
+
+// A row of the summary: its value, limit and utilisation, and its verdict.
+struct SummaryLine {
+    std::string row;
+    double signedResult;
+    float limit;
+};
+
+void ExpectSummary(const std::vector<SheetRow>& summary, const SummaryLine& line)
+{
+    SCOPED_TRACE("summary " + line.row);
+    const std::optional<std::string> row = RowStartingWith(summary, line.row);
+    ASSERT_TRUE(row);
+    const std::vector<std::string> numbers = NumbersOf(*row);
+    ASSERT_GE(numbers.size(), 3u) << *row;
+    const std::vector<std::string> last(numbers.end() - 3, numbers.end());
+    EXPECT_EQ(last, (std::vector<std::string>{N(ShownMagnitude(line.signedResult)), N(line.limit),
+                                              N(Utilisation(line.signedResult, line.limit))}));
+    const bool fails = row->find("不通过") != std::string::npos;
+    EXPECT_EQ(!fails, Passes(line.signedResult)) << *row;
+    EXPECT_NE(row->find("通过"), std::string::npos) << *row;
+}
+
+void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const CheckBreakdown& b)
+{
+    ASSERT_FALSE(rows.empty());
+    const bool monolithic = c.build == GlassBuild::Monolithic;
+    for (const Step& step : StepsOf(b, monolithic)) {
+        SCOPED_TRACE(step.section + " / " + step.row);
+        const std::optional<std::string> row =
+            RowStartingWith(Section(rows, step.section), step.row);
+        ASSERT_TRUE(row);
+        EXPECT_EQ(ResultOf(*row), step.value) << *row;
+    }
+
+    const std::vector<SheetRow> summary = Section(rows, "计算结果");
+    EXPECT_EQ(NumbersOf(RowStartingWith(summary, "荷载标准值").value_or("")),
+              std::vector<std::string>{N(ShownLoad(b.results.charLoad))});
+    EXPECT_EQ(NumbersOf(RowStartingWith(summary, "荷载设计值").value_or("")),
+              std::vector<std::string>{N(ShownLoad(b.results.designLoad))});
+    ExpectSummary(summary,
+                  {monolithic ? "玻璃应力" : "外片应力", b.results.stress1, b.plate.strength1});
+    ExpectSummary(summary, {"挠度 d", b.results.deflection, b.plate.deflLimit});
+    if (monolithic) {
+        EXPECT_FALSE(RowStartingWith(summary, "内片应力"));
+        EXPECT_FALSE(RowStartingWith(rows, "7.2"));
+    } else {
+        ExpectSummary(summary, {"内片应力", b.results.stress2, b.plate.strength2});
+    }
+
+    if (c.span == nullptr)
+        return;
+    // The dialog's figures for the default pane on each support type.
+    EXPECT_EQ(
+        ResultOf(RowStartingWith(Section(rows, "弯矩系数与挠度系数"), "计算跨度").value_or("")),
+        c.span);
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载标准值").value_or("")),
+              "1.08948");
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载设计值").value_or("")),
+              "1.51503");
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "外片"), "最大应力").value_or("")), c.stress1);
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "内片"), "最大应力").value_or("")), c.stress2);
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "挠度"), "最大挠度").value_or("")),
+              c.deflection);
+}
+
+class SheetNumbers : public testing::TestWithParam<PaneCase> {
+protected:
+    const SheetHeader header_{"glasscalc", "1.0", "2024-05-17"};
+};
+
+TEST_P(SheetNumbers, HtmlShowsTheEnginesSteps)
+{
+    const PaneCase& c = GetParam();
+    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, PaneOf(c))};
+    ASSERT_TRUE(HasSheet(panes[0]));
+    CGlassCalc calc = PaneOf(c);
+    ExpectSheet(HtmlRows(SheetHtml(header_, panes)), c, BreakDownCheck(calc));
+}
+
+TEST_P(SheetNumbers, PdfTextShowsTheEnginesSteps)
+{
+    const PaneCase& c = GetParam();
+    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, PaneOf(c))};
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("sheet.pdf");
+    const SheetOutcome outcome = WriteSheet(path, header_, panes);
+    ASSERT_TRUE(outcome.written) << outcome.error;
+    CGlassCalc calc = PaneOf(c);
+    ExpectSheet(PdfRows(path), c, BreakDownCheck(calc));
+    EXPECT_EQ(ImageCount(path), 1); // the support drawing
+}
+
+INSTANTIATE_TEST_SUITE_P(WholeCheckTable, SheetNumbers, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,237 @@
+// What gets a sheet and where it goes: panes that were not checked get none and the caller is
+// told which; a label cannot inject markup; the file is written at exactly the path given, in the
+// format its extension names, or not at all.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <ostream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "calculation_sheet.h"
+#include "default_pane.h"
+#include "sheet_reading.h"
+
+namespace {
+
+const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17"};
+
+std::size_t Count(const std::string& text, const std::string& what)
+{
+    std::size_t n = 0;
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+        ++n;
+    return n;
+}
+
+// The default pane on six points with b = 1500: (1500 - 250) / (750 - 125) = 2, outside its window.
+CGlassCalc SixPointsTooShort()
+{
+    CGlassCalc calc = DefaultPane();
+    calc.m_support = SupportType::SixPoints;
+    return calc;
+}
+
+std::vector<SheetPane> MixedSchedule()
+{
+    return {SheetPaneOf("W-1", DefaultPane()),
+            SheetPaneWithInputError("W-2", "column a: \"x\" is not a number"),
+            SheetPaneOf("W-3", SixPointsTooShort())};
+}
+
+TEST(SheetOutput, PanesThatWereNotCheckedGetNoSheetAndTheCallerIsTold)
+{
+    const std::vector<SheetPane> panes = MixedSchedule();
+    EXPECT_TRUE(HasSheet(panes[0]));
+    EXPECT_EQ(panes[1].status, SheetPaneStatus::InputError);
+    EXPECT_EQ(panes[2].status, SheetPaneStatus::InvalidGeometry);
+    EXPECT_EQ(WhyNoSheet(panes[0]), "");
+    EXPECT_EQ(WhyNoSheet(panes[1]), "input error: column a: \"x\" is not a number");
+    EXPECT_EQ(WhyNoSheet(panes[2]), "invalid geometry: span ratio 2 outside 0.3 to 1.5");
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("schedule.html");
+    const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
+    ASSERT_TRUE(outcome.written) << outcome.error;
+    EXPECT_EQ(outcome.withoutSheet, (std::vector<std::size_t>{1, 2}));
+
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const std::string html = file.readAll().toStdString();
+    EXPECT_EQ(Count(html, "<h1"), 1u);
+    EXPECT_NE(html.find("W-1"), std::string::npos);
+    EXPECT_EQ(html.find("W-2"), std::string::npos);
+    EXPECT_EQ(html.find("W-3"), std::string::npos);
+}
+
+TEST(SheetOutput, NoFileWhenNoPaneHasASheet)
+{
+    const std::vector<SheetPane> panes = {SheetPaneWithInputError("W-2", "bad"),
+                                          SheetPaneOf("W-3", SixPointsTooShort())};
+    QTemporaryDir dir;
+    for (const char* name : {"none.html", "none.pdf"}) {
+        const QString path = dir.filePath(name);
+        const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
+        EXPECT_FALSE(outcome.written) << name;
+        EXPECT_EQ(outcome.withoutSheet, (std::vector<std::size_t>{0, 1})) << name;
+        EXPECT_FALSE(outcome.error.empty()) << name;
+        EXPECT_FALSE(QFile::exists(path)) << name;
+    }
+}
+
+TEST(SheetOutput, EachPaneStartsOnANewPage)
+{
+    std::vector<SheetPane> panes = MixedSchedule();
+    panes.push_back(SheetPaneOf("W-4", DefaultPane()));
+    const std::string html = SheetHtml(kHeader, panes);
+    EXPECT_EQ(Count(html, "<h1"), 2u);
+    EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always\">"), 1u);
+    EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+}
+
+TEST(SheetOutput, ALabelCannotInjectMarkup)
+{
+    const std::vector<SheetPane> panes = {
+        SheetPaneOf("<script>alert('x')</script> & \"W\"", DefaultPane())};
+    const std::string html = SheetHtml(kHeader, panes);
+    EXPECT_EQ(html.find("<script"), std::string::npos);
+    EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;W&quot;"),
+              std::string::npos);
+}
+
+TEST(SheetOutput, TheSupportDrawingStandsInlineAsSvg)
+{
+    for (int support = 0; support < 8; ++support) {
+        CGlassCalc calc = DefaultPane();
+        calc.m_support = static_cast<SupportType>(support);
+        if (calc.m_support == SupportType::SixPoints)
+            calc.m_b = 3000.0f; // lets six points pass its window
+        const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+        ASSERT_TRUE(HasSheet(panes[0])) << support;
+        const std::string html = SheetHtml(kHeader, panes);
+        EXPECT_EQ(Count(html, "<svg"), 1u) << support;
+        EXPECT_EQ(html.find("<?xml"), std::string::npos) << support;
+    }
+}
+
+struct FormatCase {
+    const char* name;
+    const char* file;
+    std::optional<SheetFormat> format;
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const FormatCase kFormats[] = {
+    {"Html", "sheet.html", SheetFormat::Html},
+    {"HtmInCapitals", "SHEET.HTM", SheetFormat::Html},
+    {"Pdf", "sheet.pdf", SheetFormat::Pdf},
+    {"PdfInCapitals", "Sheet.PDF", SheetFormat::Pdf},
+    {"NoExtension", "sheet", std::nullopt},
+    {"Text", "sheet.txt", std::nullopt},
+    {"PdfOnlyInTheMiddle", "sheet.pdf.txt", std::nullopt},
+};
+
+class SheetFormats : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(SheetFormats, TheExtensionChoosesAndThePathIsKeptAsGiven)
+{
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(SheetFormatOf(c.file), c.format);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(c.file);
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", DefaultPane())};
+    const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
+    EXPECT_EQ(outcome.written, c.format.has_value()) << outcome.error;
+    EXPECT_EQ(QFile::exists(path), c.format.has_value());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), c.format ? 1 : 0);
+    if (!c.format)
+        return;
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray start = file.read(15);
+    EXPECT_TRUE(start.startsWith(*c.format == SheetFormat::Pdf ? "%PDF" : "<!DOCTYPE html>"))
+        << start.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Extensions, SheetFormats, testing::ValuesIn(kFormats),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetOutput, AnUnwritablePathIsReported)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("missing/sheet.html");
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", DefaultPane())};
+    const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
+    EXPECT_FALSE(outcome.written);
+    EXPECT_NE(outcome.error.find("missing/sheet.html"), std::string::npos) << outcome.error;
+}
+
+TEST(SheetOutput, DirectLoadsAreShownAsGiven)
+{
+    CGlassCalc calc = DefaultPane();
+    calc.m_directLoad = true;
+    calc.m_directCharLoad = static_cast<float>(1.5f * 0.001); // as the dialog hands them over
+    calc.m_directDesignLoad = static_cast<float>(2.1f * 0.001);
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    const std::vector<SheetRow> rows = HtmlRows(SheetHtml(kHeader, panes));
+    const std::vector<SheetRow> loads = Section(rows, "荷载（直接输入）");
+    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载标准值").value_or("")), "1.5");
+    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载设计值").value_or("")), "2.1");
+    EXPECT_TRUE(Section(rows, "风荷载").empty());
+    EXPECT_TRUE(Section(rows, "地震作用").empty());
+    EXPECT_TRUE(Section(rows, "荷载组合").empty());
+}
+
+TEST(SheetOutput, EveryHeadingOfAPdfPageIsFoundOnceInItsText)
+{
+    // A heading pushed to the next page must not also be written, clipped but searchable, at the
+    // foot of the page before.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("two.pdf");
+    std::vector<SheetPane> panes;
+    for (const SupportType support : {SupportType::TwoEdges, SupportType::SixPoints}) {
+        CGlassCalc calc = DefaultPane();
+        calc.m_support = support;
+        calc.m_b = 3000.0f;
+        panes.push_back(SheetPaneOf("P", calc));
+    }
+    ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
+    std::vector<std::string> headings;
+    for (const SheetRow& row : PdfRows(path)) {
+        if (!row.heading)
+            continue;
+        // The number and the title; a table head below may have joined the row.
+        const std::size_t first = row.text.find(' ');
+        headings.push_back(row.text.substr(0, row.text.find(' ', first + 1)));
+    }
+    const std::vector<std::string> once = {"1 输入参数", "2 风荷载",     "3 地震作用",
+                                           "4 荷载组合", "5 强度设计值", "6 弯矩系数与挠度系数",
+                                           "7 玻璃应力", "7.1 外片",     "7.2 内片",
+                                           "8 挠度",     "9 计算结果"};
+    std::vector<std::string> twice;
+    for (const std::string& h : once)
+        twice.push_back(h);
+    for (const std::string& h : once)
+        twice.push_back(h);
+    EXPECT_EQ(headings, twice);
+}
+
+TEST(SheetOutput, TheHeaderNamesThisBuild)
+{
+    const SheetHeader header = CurrentSheetHeader();
+    EXPECT_EQ(header.program, "glasscalc");
+    EXPECT_EQ(header.version, "1.0");
+    EXPECT_TRUE(std::regex_match(header.date, std::regex(R"(\d{4}-\d{2}-\d{2})"))) << header.date;
+}
+
+} // namespace
