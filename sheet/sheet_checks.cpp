@@ -51,6 +51,26 @@ void ReductionRows(StepTable& t, const CGlassCalc& calc, const ReductionSteps& r
         Num(value), "");
 }
 
+// The verdict in words. A check passes only with a result strictly between zero and its limit:
+// a result at or beyond the limit fails, and so do, as in the dialog, a result of zero (only
+// inputs that leave the pane without load, span or coefficient give one) and one that is not a
+// number.
+std::string Comparison(std::string_view symbol, double signedResult, std::string_view limitSymbol,
+                       float limit, std::string_view unit)
+{
+    const float shown = ShownMagnitude(signedResult);
+    const std::string value = std::string(symbol) + " = " + Num(shown) + " " + std::string(unit);
+    const std::string bound =
+        std::string(limitSymbol) + " = " + Num(limit) + " " + std::string(unit);
+    if (std::isnan(shown))
+        return std::string(symbol) + " 无定义，判为不通过";
+    if (Passes(signedResult))
+        return value + " &lt; " + bound;
+    if (shown == 0.0f)
+        return value + "，结果为零，判为不通过";
+    return value + " ≥ " + bound;
+}
+
 std::string ShareFormula(GlassBuild build, int ply)
 {
     const std::string sum = "(" + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
@@ -98,12 +118,8 @@ std::string PlyRows(const PaneCheck& check, int ply)
               "6 × " + Num(c.m_momentCoeff) + " × " + Num(s.shareDesignLoad) + " × " + l + "² × " +
                   Num(s.eta) + " / " + Num(thickness) + "²",
               Num(ShownMagnitude(s.result)), "N/mm²");
-    const bool passes = Passes(s.result);
-    const std::string f = Sym("f", i) + " = " + Num(s.strength) + " N/mm²";
-    rows.Verdict("强度校核",
-                 sigma + " = " + Num(ShownMagnitude(s.result)) + " N/mm² " +
-                     (passes ? "&lt; " : "≥ ") + f,
-                 passes);
+    rows.Verdict("强度校核", Comparison(sigma, s.result, Sym("f", i), s.strength, "N/mm²"),
+                 Passes(s.result));
     return rows.Html();
 }
 
@@ -166,10 +182,7 @@ std::string DeflectionSection(const PaneCheck& check, std::string_view number)
            Num(c.m_deflCoeff) + " × " + Num(d.characteristicLoad) + " × " + l + "⁴ × " +
                Num(d.reduction.eta) + " / " + Num(d.rigidity),
            Num(ShownMagnitude(d.result)), "mm");
-    const bool passes = Passes(d.result);
-    t.Verdict("挠度校核",
-              "d = " + Num(ShownMagnitude(d.result)) + " mm " + (passes ? "&lt; " : "≥ ") +
-                  Sym("d", "lim") + " = " + Num(d.limit) + " mm",
-              passes);
+    t.Verdict("挠度校核", Comparison("d", d.result, Sym("d", "lim"), d.limit, "mm"),
+              Passes(d.result));
     return SectionHeading(number, "挠度") + t.Html();
 }

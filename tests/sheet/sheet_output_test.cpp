@@ -235,3 +235,55 @@ TEST(SheetOutput, TheHeaderNamesThisBuild)
 }
 
 } // namespace
+
+namespace {
+
+struct OddCase {
+    const char* name;
+    SupportType support;
+    GlassBuild build;
+    std::uint32_t thickness1; // mm
+    float a;                  // mm
+    const char* stress1;      // as the summary shows it
+    const char* verdict;      // why the stress check fails, in the section's words
+};
+
+void PrintTo(const OddCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// Panes the dialog checks although nothing sensible comes out: the sheet shows what the engine
+// computed, and a zero or an infinite stress fails.
+const OddCase kOddPanes[] = {
+    {"FreeEdgeCarriesNothing", SupportType::ThreeEdges, GlassBuild::Insulating, 5, 50.0f, "0",
+     "σ1 = 0 N/mm²，结果为零，判为不通过"},
+    {"NoThickness", SupportType::FourEdges, GlassBuild::Monolithic, 0, 1500.0f, "inf",
+     "σ1 = inf N/mm² ≥ f1 = 84 N/mm²"},
+};
+
+class OddPanes : public testing::TestWithParam<OddCase> {};
+
+TEST_P(OddPanes, FailOnTheSheetAsInTheDialog)
+{
+    const OddCase& c = GetParam();
+    CGlassCalc calc = DefaultPane();
+    calc.m_support = c.support;
+    calc.m_build = c.build;
+    calc.m_thickness1 = c.thickness1;
+    calc.m_a = c.a;
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    ASSERT_TRUE(HasSheet(panes[0]));
+    const std::vector<SheetRow> summary = Section(HtmlRows(SheetHtml(kHeader, panes)), "计算结果");
+    const std::string row =
+        RowStartingWith(summary, c.build == GlassBuild::Monolithic ? "玻璃应力" : "外片应力")
+            .value_or("");
+    ASSERT_FALSE(NumbersOf(row).empty()) << row;
+    EXPECT_EQ(NumbersOf(row).front(), c.stress1) << row;
+    EXPECT_NE(row.find("不通过"), std::string::npos) << row;
+}
+
+INSTANTIATE_TEST_SUITE_P(ChecksThatCannotPass, OddPanes, testing::ValuesIn(kOddPanes),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
