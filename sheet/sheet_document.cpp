@@ -10,10 +10,11 @@
 
 namespace {
 
-// What both flavours share, in the CSS subset that Qt's rich text understands. Latin letters,
-// digits and Greek come from a Times-like serif, Han characters from a Song-style serif with
-// Simplified Chinese forms (named outright: a generic CJK family can give Japanese forms). The
-// CJK fonts' own digits would also lose their text in Qt's PDF writer.
+// What both flavours share, in the CSS subset that Qt's rich text understands (it reads paddings
+// in px only, margins and font sizes in pt as well). Latin letters, digits and Greek come from a
+// Times-like serif, Han characters from a Song-style serif with Simplified Chinese forms (named
+// outright: a generic CJK family can give Japanese forms). The CJK fonts' own digits would also
+// lose their text in Qt's PDF writer.
 constexpr char kCommonStyle[] = R"(
 body { font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", "Noto Serif CJK SC",
                     "Source Han Serif SC", "Songti SC", "SimSun", serif;
@@ -21,7 +22,7 @@ body { font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", "Noto
 h1 { font-size: 16pt; font-weight: bold; text-align: center; margin-top: 0; margin-bottom: 2pt;
      letter-spacing: 2pt; }
 h2 { font-size: 11pt; font-weight: bold; color: #1f3a5f; background-color: #e6edf5;
-     margin-top: 10pt; margin-bottom: 3pt; padding: 2pt; }
+     margin-top: 10pt; margin-bottom: 3pt; padding: 3px; }
 h3 { font-size: 9.5pt; font-weight: bold; color: #1f3a5f; margin-top: 6pt; margin-bottom: 2pt; }
 p.cite { font-size: 8pt; color: #404040; margin-top: 1pt; margin-bottom: 2pt; }
 p.caption { font-size: 8.5pt; text-align: center; margin-top: 2pt; }
@@ -31,15 +32,15 @@ table.head { margin-bottom: 4pt; }
 td.headcell { font-size: 8.5pt; color: #404040; }
 table.note { background-color: #fff3d6; margin-top: 2pt; margin-bottom: 3pt; }
 table.note td { font-size: 8.5pt; }
-td.group { font-weight: bold; color: #1f3a5f; padding-top: 4pt; }
-td.key { padding-left: 8pt; }
+td.group { font-weight: bold; color: #1f3a5f; padding-top: 5px; }
+td.key { padding-left: 10px; }
 td.ival { text-align: right; white-space: nowrap; padding-right: 4pt; }
 td.iunit { white-space: nowrap; }
 td.name { white-space: nowrap; color: #303030; vertical-align: top; }
 td.expr { vertical-align: top; }
 td.eq { text-align: center; vertical-align: bottom; }
 td.val { text-align: right; vertical-align: bottom; white-space: nowrap; }
-td.unit { vertical-align: bottom; white-space: nowrap; padding-left: 3pt; }
+td.unit { vertical-align: bottom; white-space: nowrap; padding-left: 4px; }
 td.mark { vertical-align: bottom; white-space: nowrap; text-align: right; }
 td.picture { text-align: center; }
 table.summary { border-collapse: collapse; }

@@ -1,8 +1,9 @@
 // Qt's rich-text layout breaks pages between lines, wherever they fall, and knows neither
 // "page-break-inside: avoid" nor "page-break-after: avoid". A row that straddles a page boundary
 // is pushed below it by padding the tops of its cells (the step tables have no borders, so the
-// padding stays invisible); a short table gets a page break before it instead; a heading whose
-// first row would land on the next page gets a page break before itself.
+// padding stays invisible); a short table, and a heading whose first row would land on the next
+// page, are pushed down by their top margin. A forced page break would do the same in theory,
+// but Qt measures it from the margin above a block and can then skip a whole page.
 #include "sheet_pagination.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -77,10 +78,11 @@ private:
         return s;
     }
 
+    // From the first row's text to the last row's: the frame's own rectangle also holds its
+    // margin, which may lie on the page before.
     Span TableSpan(QTextTable& table) const
     {
-        const QRectF r = layout_.frameBoundingRect(&table);
-        return {r.top(), r.bottom()};
+        return {RowSpan(table, 0).top, RowSpan(table, table.rows() - 1).bottom};
     }
 
     bool IsShort(QTextTable& table) const
@@ -89,24 +91,31 @@ private:
         return s.bottom - s.top <= kShortTable * pageHeight_;
     }
 
+    // How far down something that starts at `top` must go to start on the next page, in dots.
+    double PushToNextPage(double top) const { return (PageOf(top) + 1) * pageHeight_ - top + 1.0; }
+
     void KeepHeadingWith(const QTextBlock& heading, QTextTable& table)
     {
         if (!heading.isValid())
             return;
+        // A heading that straddles a page boundary has had its text moved to the next page by
+        // the layout, but its shaded band would still begin at the foot of the page before.
+        const Span h = BlockSpan(heading);
         const double bottom = IsShort(table) ? TableSpan(table).bottom : RowSpan(table, 0).bottom;
-        if (PageOf(BlockSpan(heading).top) == PageOf(bottom - 1.0))
+        if (!Straddles(h) && PageOf(h.top) == PageOf(bottom - 1.0))
             return;
         QTextBlockFormat format = heading.blockFormat();
-        format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+        format.setTopMargin(format.topMargin() + PushToNextPage(h.top) * pxPerDot_);
         QTextCursor(heading).setBlockFormat(format);
     }
 
     void KeepTableTogether(QTextTable& table)
     {
         if (IsShort(table)) {
-            if (Straddles(TableSpan(table))) {
+            const Span s = TableSpan(table);
+            if (Straddles(s)) {
                 QTextTableFormat format = table.format();
-                format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+                format.setTopMargin(format.topMargin() + PushToNextPage(s.top) * pxPerDot_);
                 table.setFormat(format);
             }
             return;
@@ -115,7 +124,7 @@ private:
             const Span s = RowSpan(table, row);
             if (!Straddles(s) || s.bottom - s.top >= pageHeight_)
                 continue;
-            const double push = (PageOf(s.top) + 1) * pageHeight_ - s.top + 1.0;
+            const double push = PushToNextPage(s.top);
             for (int column = 0; column < table.columns(); ++column) {
                 QTextTableCell cell = table.cellAt(row, column);
                 if (cell.row() != row || cell.column() != column)

@@ -87,6 +87,9 @@ bool WritePdfSheet(QIODevice& device, const SheetHeader& header, std::span<const
             SheetDocumentHtml(header, std::span(&pane, 1), SheetFlavour::RichText)));
         doc.setPageSize(body);
         KeepTogether(doc);
+        // Lay the whole document out afresh: the layout after many small changes is finished
+        // lazily, and drawing does not wait for the part that is still pending.
+        doc.markContentsDirty(0, doc.characterCount());
 
         const int pages = doc.pageCount();
         for (int page = 0; page < pages; ++page) {

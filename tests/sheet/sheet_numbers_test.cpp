@@ -226,6 +226,13 @@ TEST_P(SheetNumbers, PdfTextShowsTheEnginesSteps)
     CGlassCalc calc = PaneOf(c);
     ExpectSheet(PdfRows(path), c, BreakDownCheck(calc));
     EXPECT_EQ(ImageCount(path), 1); // the support drawing
+
+    // Every page carries more than its footer: a page break must never leave a page empty.
+    for (const std::string& page : PdfPages(path)) {
+        const std::size_t footer = page.find("glasscalc 1.0");
+        ASSERT_NE(footer, std::string::npos) << page;
+        EXPECT_NE(page.substr(0, footer).find_first_not_of(" \n"), std::string::npos) << page;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeCheckTable, SheetNumbers, testing::ValuesIn(kCases),

@@ -164,13 +164,30 @@ std::vector<SheetRow> HtmlRows(std::string_view html)
     return ordered;
 }
 
-std::vector<SheetRow> PdfRows(const QString& pdfPath)
+namespace {
+
+QString PdfText(const QString& pdfPath)
 {
     QProcess process;
     process.start(PDFTOTEXT, {"-layout", "-enc", "UTF-8", pdfPath, "-"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
-    const QString text = FoldRadicals(QString::fromUtf8(process.readAllStandardOutput()));
+    return FoldRadicals(QString::fromUtf8(process.readAllStandardOutput()));
+}
+
+} // namespace
+
+std::vector<std::string> PdfPages(const QString& pdfPath)
+{
+    std::vector<std::string> pages;
+    for (const QString& page : PdfText(pdfPath).split('\f', Qt::SkipEmptyParts))
+        pages.push_back(page.toStdString());
+    return pages;
+}
+
+std::vector<SheetRow> PdfRows(const QString& pdfPath)
+{
+    const QString text = PdfText(pdfPath);
     std::vector<SheetRow> rows;
     for (QString line : text.split('\n')) {
         line.remove('\f'); // a new page
