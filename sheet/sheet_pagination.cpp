@@ -31,7 +31,7 @@ public:
     explicit Paginator(QTextDocument& doc)
         : doc_(doc), layout_(*doc.documentLayout()), pageHeight_(doc.pageSize().height())
     {
-        // Cell padding is given in px of 1/96 in, the layout works in the device's dots.
+        // Paddings and margins are given in px of 1/96 in, the layout works in the device's dots.
         const QPaintDevice* device = layout_.paintDevice();
         pxPerDot_ = device ? 96.0 / device->logicalDpiY() : 1.0;
     }

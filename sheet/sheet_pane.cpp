@@ -16,6 +16,15 @@ SheetPane SheetPaneOf(std::string label, const CGlassCalc& calc)
     return pane;
 }
 
+SheetPane SheetPaneWithInvalidGeometry(std::string label, const GeometryVerdict& verdict)
+{
+    SheetPane pane;
+    pane.label = std::move(label);
+    pane.status = SheetPaneStatus::InvalidGeometry;
+    pane.geometry = verdict;
+    return pane;
+}
+
 SheetPane SheetPaneWithInputError(std::string label, std::string message)
 {
     SheetPane pane;

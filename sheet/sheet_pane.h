@@ -27,6 +27,10 @@ struct SheetPane {
 // gives a pane without a sheet.
 SheetPane SheetPaneOf(std::string label, const CGlassCalc& calc);
 
+// A pane whose geometry the front end refused before transferring anything into a record (so
+// that its record may hold another pane's inputs).
+SheetPane SheetPaneWithInvalidGeometry(std::string label, const GeometryVerdict& verdict);
+
 // A pane whose inputs could not be read.
 SheetPane SheetPaneWithInputError(std::string label, std::string message);
 

@@ -39,9 +39,12 @@ CGlassCalc SixPointsTooShort()
 
 std::vector<SheetPane> MixedSchedule()
 {
+    const CGlassCalc six = SixPointsTooShort();
     return {SheetPaneOf("W-1", DefaultPane()),
             SheetPaneWithInputError("W-2", "column a: \"x\" is not a number"),
-            SheetPaneOf("W-3", SixPointsTooShort())};
+            SheetPaneOf("W-3", six),
+            SheetPaneWithInvalidGeometry(
+                "W-4", CheckGeometry(six.m_support, six.m_a, six.m_b, six.m_c, six.m_d))};
 }
 
 TEST(SheetOutput, PanesThatWereNotCheckedGetNoSheetAndTheCallerIsTold)
@@ -50,15 +53,17 @@ TEST(SheetOutput, PanesThatWereNotCheckedGetNoSheetAndTheCallerIsTold)
     EXPECT_TRUE(HasSheet(panes[0]));
     EXPECT_EQ(panes[1].status, SheetPaneStatus::InputError);
     EXPECT_EQ(panes[2].status, SheetPaneStatus::InvalidGeometry);
+    EXPECT_EQ(panes[3].status, SheetPaneStatus::InvalidGeometry);
     EXPECT_EQ(WhyNoSheet(panes[0]), "");
     EXPECT_EQ(WhyNoSheet(panes[1]), "input error: column a: \"x\" is not a number");
     EXPECT_EQ(WhyNoSheet(panes[2]), "invalid geometry: span ratio 2 outside 0.3 to 1.5");
+    EXPECT_EQ(WhyNoSheet(panes[3]), WhyNoSheet(panes[2]));
 
     QTemporaryDir dir;
     const QString path = dir.filePath("schedule.html");
     const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
     ASSERT_TRUE(outcome.written) << outcome.error;
-    EXPECT_EQ(outcome.withoutSheet, (std::vector<std::size_t>{1, 2}));
+    EXPECT_EQ(outcome.withoutSheet, (std::vector<std::size_t>{1, 2, 3}));
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -67,6 +72,7 @@ TEST(SheetOutput, PanesThatWereNotCheckedGetNoSheetAndTheCallerIsTold)
     EXPECT_NE(html.find("W-1"), std::string::npos);
     EXPECT_EQ(html.find("W-2"), std::string::npos);
     EXPECT_EQ(html.find("W-3"), std::string::npos);
+    EXPECT_EQ(html.find("W-4"), std::string::npos);
 }
 
 TEST(SheetOutput, NoFileWhenNoPaneHasASheet)
@@ -87,7 +93,7 @@ TEST(SheetOutput, NoFileWhenNoPaneHasASheet)
 TEST(SheetOutput, EachPaneStartsOnANewPage)
 {
     std::vector<SheetPane> panes = MixedSchedule();
-    panes.push_back(SheetPaneOf("W-4", DefaultPane()));
+    panes.push_back(SheetPaneOf("W-5", DefaultPane()));
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(Count(html, "<h1"), 2u);
     EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always\">"), 1u);
