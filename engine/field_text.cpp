@@ -152,9 +152,11 @@ std::optional<std::uint32_t> ParseUnsignedField(std::string_view text)
 
 std::string FormatFloatField(double value)
 {
+    // Not printf: a graphical program runs in the user's locale, where "%g" may write a decimal
+    // comma that the field could not read back.
     char text[64];
-    std::snprintf(text, sizeof text, "%.*g", 6, value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
+    return std::string(text, end.ptr);
 }
 
 std::string FormatUnsignedField(std::uint32_t value)

@@ -20,7 +20,8 @@ std::optional<float> ParseFloatField(std::string_view text);
 // beyond 4294967295 reads as 4294967295, so that a range refuses it rather than seeing it wrap.
 std::optional<std::uint32_t> ParseUnsignedField(std::string_view text);
 
-// "%.6g": at most six significant digits, no trailing zeros (1500, 0.45, 1.2, 1.08948).
+// "%.6g" in the C locale, whatever the user's locale: at most six significant digits, no
+// trailing zeros (1500, 0.45, 1.2, 1.08948).
 std::string FormatFloatField(double value);
 
 // "%u".

@@ -10,7 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcli11-dev nlohmann-json3-dev libxlsxwriter-dev unzip
   clang libclang-rt-14-dev clang-format
-  poppler-utils imagemagick
+  poppler-utils imagemagick locales
 )
 
 missing=()

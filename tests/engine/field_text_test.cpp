@@ -2,6 +2,8 @@
 // back, and the messages of a refused field.
 #include <gtest/gtest.h>
 
+#include <clocale>
+
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -146,6 +148,20 @@ TEST_P(FloatFormat, WritesAtMostSixSignificantDigits)
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatFormat, testing::ValuesIn(kFormatCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The dialog runs in the user's locale; a decimal comma would make the program refuse the text
+// it wrote itself. The test build makes a comma locale under LOCPATH when it can.
+TEST(FloatFormat, KeepsTheDecimalPointInACommaLocale)
+{
+    const std::string previous = std::setlocale(LC_ALL, nullptr);
+    if (!std::setlocale(LC_ALL, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no comma-decimal locale on this machine";
+    const std::string written = FormatFloatField(0.45);
+    const std::optional<float> readBack = ParseFloatField(written);
+    std::setlocale(LC_ALL, previous.c_str());
+    EXPECT_EQ(written, "0.45");
+    EXPECT_EQ(readBack, 0.45f);
+}
 
 TEST(UnsignedFormat, WritesPlainDecimals)
 {
