@@ -4,6 +4,7 @@
 
 #include "choices.h"
 #include "nearest_name.h"
+#include "shown_values.h"
 #include "text_util.h"
 
 namespace {
@@ -142,7 +143,7 @@ void FillCheck(const CheckFigure& check, Cell& limit, Cell& figure, Cell& utilis
     if (!check.shown)
         return;
     limit = FloatCell(check.limit);
-    figure = ResultCell(check.Magnitude(), DialogFigure(check.Magnitude()));
+    figure = ResultCell(check.Magnitude(), ShownMagnitude(check.result));
     utilisation = RatioCell(check.Utilisation());
     verdict = Text(check.Passes() ? "pass" : "fail");
 }
@@ -233,11 +234,11 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
         return cells_;
 
     Cell* r = cell + kFirstResultColumn;
-    r[0] = ResultCell(out.charLoad * 1000.0, DialogKiloNewtons(out.charLoad));
-    r[1] = ResultCell(out.designLoad * 1000.0, DialogKiloNewtons(out.designLoad));
+    r[0] = ResultCell(out.charLoad * 1000.0, ShownLoad(out.charLoad));
+    r[1] = ResultCell(out.designLoad * 1000.0, ShownLoad(out.designLoad));
     if (out.loadsComputed) {
-        r[2] = ResultCell(out.windLoad * 1000.0, DialogKiloNewtons(out.windLoad));
-        r[3] = ResultCell(out.seismicLoad * 1000.0, DialogKiloNewtons(out.seismicLoad));
+        r[2] = ResultCell(out.windLoad * 1000.0, ShownLoad(out.windLoad));
+        r[3] = ResultCell(out.seismicLoad * 1000.0, ShownLoad(out.seismicLoad));
         r[4] = FloatCell(out.heightCoeff);
         r[5] = FloatCell(out.gustFactor);
         r[6] = FloatCell(out.alphaMax);

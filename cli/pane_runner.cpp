@@ -20,16 +20,6 @@ double CheckFigure::Utilisation() const
     return Magnitude() / static_cast<double>(limit);
 }
 
-float DialogKiloNewtons(double newtonsPerMm2)
-{
-    return static_cast<float>(newtonsPerMm2 * 1000.0f); // the dialog's member is a float
-}
-
-float DialogFigure(double magnitude)
-{
-    return static_cast<float>(magnitude); // the dialog's member is a float
-}
-
 namespace {
 
 void TransferToEngine(const PaneInput& in, CGlassCalc& calc)

@@ -44,12 +44,6 @@ struct PaneOutcome {
     Governing governing = Governing::Stress1;
 };
 
-// A value in N/mm² as the dialog shows it in kN/m²: times a float 1000, held as a float.
-float DialogKiloNewtons(double newtonsPerMm2);
-
-// The dialog's reading of a magnitude: the result held as a float.
-float DialogFigure(double magnitude);
-
 class PaneRunner {
 public:
     // Checks `input` (already read by the field rules) and returns what the dialog would show.

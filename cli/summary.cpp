@@ -4,6 +4,7 @@
 #include "choices.h"
 #include "field_text.h"
 #include "number_text.h"
+#include "shown_values.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ std::string Padded(const std::string& text, std::size_t width)
 void CheckLine(std::string& out, std::string_view label, const CheckFigure& check,
                std::string_view unit)
 {
-    const std::string value = Six(DialogFigure(check.Magnitude())) + " " + std::string(unit);
+    const std::string value = Six(ShownMagnitude(check.result)) + " " + std::string(unit);
     const std::string limit = "limit " + Six(check.limit) + " " + std::string(unit);
     out += "  " + Padded(std::string(label), 22) + Padded(value, 17) + Padded(limit, 22) +
            "utilisation " + Padded(Six(check.Utilisation()), 10) +
@@ -121,14 +122,14 @@ std::string PaneSummary(const PaneReport& report)
     }
 
     out += "\nLoads\n";
-    Line(out, "characteristic", Six(DialogKiloNewtons(o.charLoad)) + " kN/m²");
-    Line(out, "design", Six(DialogKiloNewtons(o.designLoad)) + " kN/m²");
+    Line(out, "characteristic", Six(ShownLoad(o.charLoad)) + " kN/m²");
+    Line(out, "design", Six(ShownLoad(o.designLoad)) + " kN/m²");
     if (o.loadsComputed) {
         Line(out, "wind w_k",
-             Six(DialogKiloNewtons(o.windLoad)) + " kN/m² (mu_z " + Six(o.heightCoeff) +
-                 ", beta_gz " + Six(o.gustFactor) + ")");
+             Six(ShownLoad(o.windLoad)) + " kN/m² (mu_z " + Six(o.heightCoeff) + ", beta_gz " +
+                 Six(o.gustFactor) + ")");
         Line(out, "seismic q_Ek",
-             Six(DialogKiloNewtons(o.seismicLoad)) + " kN/m² (alpha_max " + Six(o.alphaMax) + ")");
+             Six(ShownLoad(o.seismicLoad)) + " kN/m² (alpha_max " + Six(o.alphaMax) + ")");
     }
     out += "\nPlate\n";
     Line(out, "span", Six(o.span) + " mm");
