@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QWidget>
 
 void ShowControl(QWidget* control, bool visible)
@@ -27,6 +29,14 @@ void SetPicture(QLabel* picture, const QPixmap& bitmap)
 void SetReadOnly(QLineEdit* edit, bool readOnly)
 {
     edit->setReadOnly(readOnly);
+    // Most desktop styles draw a read-only edit exactly like one that takes typing: the
+    // window's colour behind the text tells the user which fields they may type into.
+    // Colours not set in a widget's palette come from its dialog, so an empty palette gives
+    // the edit its ordinary colours back.
+    QPalette palette;
+    if (readOnly)
+        palette.setBrush(QPalette::Base, edit->palette().brush(QPalette::Window));
+    edit->setPalette(palette);
 }
 
 QString ApplicationTitle()
@@ -37,6 +47,8 @@ QString ApplicationTitle()
 void MessageBoxExclamation(QWidget* dialog, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, dialog);
+    // The program speaks Chinese throughout, its buttons too.
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
     box.exec();
 }
 

@@ -20,13 +20,15 @@ void EnableControl(QWidget* control, bool enabled);
 // Makes a picture control show one of the dialog's bitmaps.
 void SetPicture(QLabel* picture, const QPixmap& bitmap);
 
-// Lets the user type into an edit or not.
+// Lets the user type into an edit or not; a read-only edit has the window's colour behind its
+// text.
 void SetReadOnly(QLineEdit* edit, bool readOnly);
 
 // The caption of every message box: the application's name, which is the executable's name.
 QString ApplicationTitle();
 
-// A modal message box over the dialog with the text, an OK button and the exclamation icon.
+// A modal message box over the dialog with the text, an OK button ("确定") and the exclamation
+// icon.
 void MessageBoxExclamation(QWidget* dialog, const QString& text);
 
 // Reports a field the user must correct: the message, then the focus on the field with its

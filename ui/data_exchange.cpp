@@ -10,6 +10,7 @@
 
 #include "control_operations.h"
 #include "field_text.h"
+#include "field_value.h"
 
 namespace {
 
@@ -76,7 +77,8 @@ void CDataExchange::Text(int id, float& value)
         return;
     QLineEdit* edit = Edit(id);
     if (!m_saveAndValidate) {
-        edit->setText(FromUtf8(FormatFloatField(value)));
+        // Never a text that the next reading would refuse.
+        edit->setText(FromUtf8(FormatFloatField(ReadableFieldValue(value))));
         return;
     }
     const std::optional<float> read = ParseFloatField(edit->text().toStdString());

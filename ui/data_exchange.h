@@ -25,7 +25,8 @@ public:
     // others (an index outside the group clears them all).
     void Radio(int firstId, int& value);
 
-    // Edit text as a float ("%.6g" when written) or as an unsigned integer ("%u").
+    // Edit text as a float ("%.6g" when written, always as a text that reads back: see
+    // ReadableFieldValue) or as an unsigned integer ("%u").
     void Text(int id, float& value);
     void Text(int id, std::uint32_t& value);
 

@@ -21,8 +21,12 @@ QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog)
         if (id.isValid())
             controls.insert(id.toInt(), control);
         const QVariant bitmap = control->property("bitmapId");
-        if (auto* picture = qobject_cast<QLabel*>(control); picture && bitmap.isValid())
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && bitmap.isValid()) {
             picture->setPixmap(LoadBitmapResource(bitmap.toInt()));
+            // A picture given no size shows its bitmap in the bitmap's own size.
+            if (picture->size().isEmpty())
+                picture->resize(picture->pixmap().size());
+        }
     }
     dialog.setFixedSize(MapDialogRect(QRect(QPoint(0, 0), dialog.size()), base).size());
     return controls;

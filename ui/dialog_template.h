@@ -1,7 +1,8 @@
 // A dialog template made real: the forms in res/*.ui give every control's rectangle in dialog
-// units, its number ("controlId") and, for a picture, its bitmap resource ("bitmapId"). After
-// setupUi has created the controls, ApplyDialogTemplate turns the units into pixels of the
-// dialog's font and fixes the dialog's size.
+// units, its number ("controlId") and, for a picture, its bitmap resource ("bitmapId"; a picture
+// given an empty rectangle takes its bitmap's own size in pixels). After setupUi has created the
+// controls, ApplyDialogTemplate turns the units into pixels of the dialog's font and fixes the
+// dialog's size.
 #pragma once
 
 #include <QHash>

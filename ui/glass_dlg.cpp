@@ -1,10 +1,14 @@
 // The calculation dialog: form, data exchange, transfer into the engine and the check.
 #include "glass_dlg.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -13,6 +17,11 @@
 
 #include <cmath>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
+#include "about_dlg.h"
 #include "bitmap_resources.h"
 #include "check_run.h"
 #include "control_ids.h"
@@ -20,10 +29,24 @@
 #include "data_exchange.h"
 #include "dialog_font.h"
 #include "dialog_template.h"
+#include "field_value.h"
 #include "geometry_rule.h"
 #include "input_notes_dlg.h"
 #include "resource_init.h"
 #include "ui_glass_dlg.h"
+
+namespace {
+
+// The warning of direct-load mode, four lines; the blanks are part of the text.
+QString DirectLoadMessage()
+{
+    return QStringLiteral("        输入特定的荷载标准值    \n"
+                          "与荷载设计值，风荷载控制    \n"
+                          "与地震设防烈度选项将不再    \n"
+                          "起作用。");
+}
+
+} // namespace
 
 CGlassDlg::CGlassDlg(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,6 +69,9 @@ CGlassDlg::CGlassDlg(QWidget* parent)
 
     BindControls();
     ConnectHandlers();
+    // The results and, until direct-load mode, the loads are shown, not typed: they look it.
+    for (int id : {Idc::Stress1, Idc::Stress2, Idc::Deflection, Idc::DesignLoad, Idc::CharLoad})
+        SetReadOnly(Item<QLineEdit>(id), true);
 
     m_hIcon = LoadApplicationIcon();
     m_bmpTwoEdges = LoadBitmapResource(Res::BitmapTwoEdges);
@@ -97,9 +123,40 @@ void CGlassDlg::BindControls()
     m_kind2Combo = Item<QComboBox>(Idc::Kind2);
 }
 
+// Buttons report "clicked" for a click, for the space bar, for a radio chosen with the arrow
+// keys, and for a click on a button that is already ticked, so each handler runs every time the
+// user picks its button. (A change of state would miss the repeated pick.)
 void CGlassDlg::ConnectHandlers()
 {
     connect(Item<QPushButton>(Idc::Check), &QPushButton::clicked, this, &CGlassDlg::OnCheck);
+    connect(Item<QAbstractButton>(Idc::SupportTwoEdges), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportTwoEdges);
+    connect(Item<QAbstractButton>(Idc::SupportThreeEdges), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportThreeEdges);
+    connect(Item<QAbstractButton>(Idc::SupportFourEdges), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportFourEdges);
+    connect(Item<QAbstractButton>(Idc::SupportFourPoints), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportFourPoints);
+    connect(Item<QAbstractButton>(Idc::SupportSixPoints), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportSixPoints);
+    connect(Item<QAbstractButton>(Idc::SupportTwoPointsOneSlot), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportTwoPointsOneSlot);
+    connect(Item<QAbstractButton>(Idc::SupportOnePointTwoSlots), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportOnePointTwoSlots);
+    connect(Item<QAbstractButton>(Idc::SupportFourCornersClamped), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnSupportFourCornersClamped);
+    connect(Item<QAbstractButton>(Idc::BuildMonolithic), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnBuildMonolithic);
+    connect(Item<QAbstractButton>(Idc::BuildLaminated), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnBuildLayered);
+    connect(Item<QAbstractButton>(Idc::BuildInsulating), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnBuildLayered);
+    connect(Item<QAbstractButton>(Idc::MinLoad075), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnMinLoad075);
+    connect(Item<QAbstractButton>(Idc::MinLoad100), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnMinLoad100);
+    connect(Item<QAbstractButton>(Idc::DirectLoad), &QAbstractButton::clicked, this,
+            &CGlassDlg::OnDirectLoad);
     connect(Item<QPushButton>(Idc::InputNotes), &QPushButton::clicked, this,
             &CGlassDlg::OnInputNotes);
     connect(Item<QPushButton>(Idc::Ok), &QPushButton::clicked, this, &CGlassDlg::accept);
@@ -160,6 +217,7 @@ void CGlassDlg::showEvent(QShowEvent* event)
 bool CGlassDlg::OnInitDialog()
 {
     UpdateData(false);
+    AppendToSystemMenu(*this, SystemMenuEntries());
     setWindowIcon(m_hIcon);
     m_kind1Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
     m_kind2Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
@@ -215,10 +273,10 @@ bool CGlassDlg::IsGeometryValid()
 float CGlassDlg::ShowVerdict(QLabel* mark, double signedResult)
 {
     SetPicture(mark, Passes(signedResult) ? m_bmpPass : m_bmpFail);
-    // The field shows the magnitude. A failing result of exactly 0 (ply 2 of every monolithic
-    // pane) must show as "0": a negated zero would be written "-0", which the next reading of
-    // the controls refuses, and every later check would stop there.
-    return std::fabs(static_cast<float>(signedResult)); // the result members are floats
+    // The field shows the magnitude, always as a text the next reading takes back: a failing
+    // result of exactly 0 (ply 2 of every monolithic pane) shows as "0", not "-0", and a result
+    // beyond the float range (only absurd loads reach one) as the largest float, with the cross.
+    return ReadableFieldValue(std::fabs(signedResult));
 }
 
 void CGlassDlg::OnCheck()
@@ -255,9 +313,119 @@ void CGlassDlg::OnCheck()
         ShowControl(m_stress2Edit, layered);
         ShowControl(m_deflectionMark, true);
 
-        // N/mm² into kN/m²; the members are floats.
-        m_charLoad = static_cast<float>(results.charLoad * 1000.0f);
-        m_designLoad = static_cast<float>(results.designLoad * 1000.0f);
+        // N/mm² into kN/m², held as floats (a typed load beyond the float range stays the
+        // largest float).
+        m_charLoad = ReadableFieldValue(results.charLoad * 1000.0f);
+        m_designLoad = ReadableFieldValue(results.designLoad * 1000.0f);
+    }
+    UpdateData(false);
+}
+
+void CGlassDlg::ShowSupportType(const QPixmap& bitmap, bool bEnabled, bool cEnabled, bool dEnabled)
+{
+    SetPicture(m_supportPicture, bitmap);
+    EnableControl(m_bEdit, bEnabled);
+    EnableControl(m_cEdit, cEnabled);
+    EnableControl(m_dEdit, dEnabled);
+}
+
+// Two opposite edges span a only.
+void CGlassDlg::OnSupportTwoEdges()
+{
+    ShowSupportType(m_bmpTwoEdges, false, false, false);
+}
+
+void CGlassDlg::OnSupportThreeEdges()
+{
+    ShowSupportType(m_bmpThreeEdges, true, false, false);
+}
+
+void CGlassDlg::OnSupportFourEdges()
+{
+    ShowSupportType(m_bmpFourEdges, true, false, false);
+}
+
+// Point, slot and clamp supports sit c and d in from the edges.
+void CGlassDlg::OnSupportFourPoints()
+{
+    ShowSupportType(m_bmpFourPoints, true, true, true);
+}
+
+void CGlassDlg::OnSupportSixPoints()
+{
+    ShowSupportType(m_bmpSixPoints, true, true, true);
+}
+
+void CGlassDlg::OnSupportTwoPointsOneSlot()
+{
+    ShowSupportType(m_bmpTwoPointsOneSlot, true, true, true);
+}
+
+void CGlassDlg::OnSupportOnePointTwoSlots()
+{
+    ShowSupportType(m_bmpOnePointTwoSlots, true, true, true);
+}
+
+void CGlassDlg::OnSupportFourCornersClamped()
+{
+    ShowSupportType(m_bmpFourCornersClamped, true, true, true);
+}
+
+// Labels 1036 and 1038 share one place: the first thickness is "玻璃厚度:" for a single pane and
+// "外片厚度:" for the outer ply. The ply-2 result (1045, 1048) follows the last check, not this.
+void CGlassDlg::OnBuildMonolithic()
+{
+    ShowControl(m_thicknessLabel, true);
+    ShowControl(m_outerLabel, false);
+    ShowControl(m_innerLabel, false);
+    ShowControl(m_thickness2Edit, false);
+    ShowControl(m_kind2Combo, false);
+}
+
+void CGlassDlg::OnBuildLayered()
+{
+    ShowControl(m_thicknessLabel, false);
+    ShowControl(m_outerLabel, true);
+    ShowControl(m_innerLabel, true);
+    ShowControl(m_thickness2Edit, true);
+    ShowControl(m_kind2Combo, true);
+}
+
+// The two lower bounds of the wind load exclude each other. Each handler reads the whole form
+// and writes it back only when it changed a box. A field that fails to read has been reported;
+// the boxes are read last, so their members then keep the values of the last good reading.
+void CGlassDlg::OnMinLoad075()
+{
+    UpdateData(true);
+    if (m_minLoad100) {
+        m_minLoad100 = 0;
+        UpdateData(false);
+    }
+}
+
+void CGlassDlg::OnMinLoad100()
+{
+    UpdateData(true);
+    if (m_minLoad100) {
+        m_minLoad075 = 0;
+        UpdateData(false);
+    }
+}
+
+// In direct-load mode the picture covers the wind and seismic inputs, which no longer count
+// (they keep their values), and the two load fields take typed loads in kN/m².
+void CGlassDlg::OnDirectLoad()
+{
+    UpdateData(true);
+    if (m_directLoad) {
+        MessageBoxExclamation(this, DirectLoadMessage());
+        ShowControl(m_directPicture, true);
+        SetReadOnly(m_charLoadEdit, false);
+        SetReadOnly(m_designLoadEdit, false);
+    } else {
+        ShowControl(m_directPicture, false);
+        SetReadOnly(m_charLoadEdit, true);
+        SetReadOnly(m_designLoadEdit, true);
     }
     UpdateData(false);
 }
@@ -267,3 +435,43 @@ void CGlassDlg::OnInputNotes()
     CInputNotesDlg notes(this);
     RunModal(notes);
 }
+
+bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
+{
+    Q_UNUSED(parameter);
+    if ((command & ~0xFu) == Idm::AboutBox) {
+        CAboutDlg about(this);
+        RunModal(about);
+        return true;
+    }
+    return false;
+}
+
+QList<SystemMenuEntry> CGlassDlg::SystemMenuEntries() const
+{
+    return {{Idm::AboutBox, AboutBoxMenuText()}};
+}
+
+// Controls with a menu of their own (the edits) keep it; a right-click anywhere else on the
+// form reaches the dialog.
+void CGlassDlg::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu menu(this);
+    AddSystemMenuEntries(menu, SystemMenuEntries());
+    // The command runs after the menu has closed, as a command of the window menu does.
+    if (const QAction* chosen = menu.exec(event->globalPos()))
+        OnSysCommand(SystemMenuCommand(*chosen), 0);
+}
+
+#ifdef Q_OS_WIN
+bool CGlassDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
+{
+    const auto* msg = static_cast<const MSG*>(message);
+    if (eventType == "windows_generic_MSG" && msg->message == WM_SYSCOMMAND &&
+        OnSysCommand(static_cast<unsigned>(msg->wParam), msg->lParam)) {
+        *result = 0;
+        return true;
+    }
+    return QDialog::nativeEvent(eventType, message, result);
+}
+#endif

@@ -5,18 +5,29 @@
 // members (DoDataExchange, with range checks) -> IsGeometryValid -> TransferToEngine copies
 // the members into m_calc -> RunCheck -> the magnitudes and their ticks or crosses ->
 // UpdateData(false) writes the members back into the controls.
+//
+// The other handlers only change the form: the support picture and the dimensions it takes,
+// the ply-2 controls of the build, the two exclusive minimum-load boxes, direct-load mode. The
+// form state they set lives in the controls alone; no member records it.
+//
+// The minimised window and the image dragged from it are drawn by the window system from the
+// window icon (m_hIcon, set in OnInitDialog), on every platform Qt runs on, so the dialog paints
+// nothing of its own for them.
 #pragma once
 
 #include <QDialog>
 #include <QHash>
 #include <QIcon>
+#include <QList>
 #include <QPixmap>
 
 #include <cstdint>
 
 #include "glass_calc.h"
+#include "system_menu.h"
 
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
 class QLineEdit;
 class QShowEvent;
@@ -46,8 +57,32 @@ public:
     bool IsGeometryValid();
 
     // Handlers, one per control event.
-    void OnCheck();      // 1050 "玻璃验算"
-    void OnInputNotes(); // 1064 "输入说明"
+    void OnCheck(); // 1050 "玻璃验算"
+    // The support radios, whenever one is clicked or chosen from the keyboard, also when it was
+    // chosen already: the picture, then b, c and d enabled as that support type takes them.
+    void OnSupportTwoEdges();           // 1019 "对边简支"
+    void OnSupportThreeEdges();         // 1057 "三边简支"
+    void OnSupportFourEdges();          // 1020 "四边简支"
+    void OnSupportFourPoints();         // 1021 "四点支承"
+    void OnSupportSixPoints();          // 1022 "六点支承"
+    void OnSupportTwoPointsOneSlot();   // 1031 "两点一槽"
+    void OnSupportOnePointTwoSlots();   // 1032 "一点两槽"
+    void OnSupportFourCornersClamped(); // 1033 "四角嵌固"
+    void OnBuildMonolithic();           // 1024 "单片玻璃": one thickness, one kind
+    void OnBuildLayered();              // 1025 "夹胶玻璃" and 1026 "中空玻璃": two plies
+    void OnMinLoad075();                // 1052: any click clears the 1.00 kPa box
+    void OnMinLoad100();                // 1056: ticking it clears the 0.75 kPa box
+    void OnDirectLoad();                // 1061 "输入": the two loads typed in, or computed
+    void OnInputNotes();                // 1064 "输入说明"
+
+    // A command of the window menu (or of the background's context menu). The about command,
+    // whatever its four lowest bits, opens the about box and returns true; any other command
+    // returns false and is left to the window system (move, minimise, close and the rest).
+    // parameter: the position of the mouse for a command chosen with it; not needed here.
+    bool OnSysCommand(unsigned command, qintptr parameter);
+
+    // The entries this program adds to the window menu, in their order.
+    QList<SystemMenuEntry> SystemMenuEntries() const;
 
     // Value members, exchanged with the controls. They carry the names of the engine fields
     // they feed; lengths in mm, height in m, loads in kN/m², stresses in N/mm².
@@ -112,11 +147,20 @@ protected:
     void showEvent(QShowEvent* event) override;
     // "确定" ends the run only when every field reads.
     void accept() override;
+    // A right-click on the form's background opens the window menu's own entries, which the
+    // window system keeps out of its window menu on X11 and Wayland.
+    void contextMenuEvent(QContextMenuEvent* event) override;
+#ifdef Q_OS_WIN
+    // WM_SYSCOMMAND, for the entries added to the real system menu.
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
 
 private:
     template <class Control> Control* Item(int id) const;
     void BindControls();
     void ConnectHandlers();
+    // Picture 1023, then whether b, c and d take a value, in that order.
+    void ShowSupportType(const QPixmap& bitmap, bool bEnabled, bool cEnabled, bool dEnabled);
     // A signed check result as the member shows it: the magnitude, with the tick for a pass
     // and the cross for anything else.
     float ShowVerdict(QLabel* mark, double signedResult);

@@ -3,9 +3,9 @@
 // from "输入说明" and when a check meets a geometry that its support type does not allow.
 #pragma once
 
-#include <QDialog>
+#include "auxiliary_dlg.h"
 
-class CInputNotesDlg : public QDialog {
+class CInputNotesDlg : public CAuxiliaryDlg {
     Q_OBJECT
 public:
     explicit CInputNotesDlg(QWidget* parent = nullptr);

@@ -157,6 +157,41 @@ private slots:
         QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
     }
 
+    // Loads so large that the results overflow single precision: each result shows as the
+    // largest float with the cross, every field reads back, and the form goes on working.
+    void overflowingResults_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shownLoad");
+        QTest::newRow("1e38 kN/m²") << "1e38"
+                                    << "1e+38";
+        QTest::newRow("3.4e38 kN/m²") << "3.4e38"
+                                      << "3.4e+38";
+        QTest::newRow("1e39 kN/m², beyond the float range") << "1e39"
+                                                            << "3.40282e+38";
+    }
+    void overflowingResults()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shownLoad);
+        qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(Idc::DirectLoad))->setChecked(true);
+        SetFieldText(*m_dialog, Idc::CharLoad, typed);
+        SetFieldText(*m_dialog, Idc::DesignLoad, typed);
+        PressCheck(*m_dialog);
+        VerifyResults("-3.40282e+38", "-3.40282e+38", "-3.40282e+38");
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), shownLoad);
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), shownLoad);
+
+        PressCheck(*m_dialog); // every field reads, so the check runs again
+        VerifyResults("-3.40282e+38", "-3.40282e+38", "-3.40282e+38");
+        // Back to computed loads: the next check gives the opening pane's figures.
+        Click(*m_dialog, Idc::DirectLoad);
+        PressCheck(*m_dialog);
+        VerifyResults("15.1444", "14.0447", "10.8079");
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        QVERIFY(m_closer->Boxes().isEmpty());
+    }
+
     // The kinds are read from the lists at the moment of the check.
     void glassKinds_data()
     {

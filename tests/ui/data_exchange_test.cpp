@@ -7,6 +7,9 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <cmath>
+#include <limits>
+
 #include "control_ids.h"
 #include "control_operations.h"
 #include "dialog_test_support.h"
@@ -166,7 +169,45 @@ private slots:
         QCOMPARE(FieldText(*m_dialog, Idc::B), QString("1.2e-05"));
         QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("123457"));
         QCOMPARE(FieldText(*m_dialog, Idc::Thickness1), QString("4294967295"));
-        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("-0"));
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("0")); // "-0" would not read back
+    }
+
+    // A float member is always written as a text that the next reading takes: the reader
+    // refuses "inf", "nan" and "-0", and a read-only field holding one would stop every later
+    // reading of the form.
+    void writtenTextsReadBack_data()
+    {
+        QTest::addColumn<float>("value");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<float>("readBack");
+        constexpr float largest = std::numeric_limits<float>::max();
+        constexpr float infinity = std::numeric_limits<float>::infinity();
+        QTest::newRow("largest float") << largest << "3.40282e+38" << 3.40282e+38f;
+        QTest::newRow("infinity") << infinity << "3.40282e+38" << 3.40282e+38f;
+        QTest::newRow("minus infinity") << -infinity << "-3.40282e+38" << -3.40282e+38f;
+        QTest::newRow("not a number")
+            << std::numeric_limits<float>::quiet_NaN() << "3.40282e+38" << 3.40282e+38f;
+        QTest::newRow("minus zero") << -0.0f << "0" << 0.0f;
+        QTest::newRow("smallest float")
+            << std::numeric_limits<float>::denorm_min() << "1.4013e-45" << 1.4013e-45f;
+        QTest::newRow("minus a tiny value") << -1e-30f << "-1e-30" << -1e-30f;
+    }
+    void writtenTextsReadBack()
+    {
+        QFETCH(float, value);
+        QFETCH(QString, text);
+        QFETCH(float, readBack);
+        for (float* member : {&m_dialog->m_stress1, &m_dialog->m_charLoad}) {
+            *member = value;
+            QVERIFY(m_dialog->UpdateData(false));
+        }
+        for (int id : {Idc::Stress1, Idc::CharLoad})
+            QCOMPARE(FieldText(*m_dialog, id), text);
+        QVERIFY(m_dialog->UpdateData(true));
+        QVERIFY(m_closer->Boxes().isEmpty());
+        QCOMPARE(m_dialog->m_stress1, readBack);
+        QCOMPARE(m_dialog->m_charLoad, readBack);
+        QVERIFY(!std::signbit(m_dialog->m_charLoad) || readBack < 0);
     }
 
     // Every field read, ends of the ranges included, and no message.

@@ -24,12 +24,17 @@ void ModalBoxCloser::CloseActiveModal()
     auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     if (!dialog || !dialog->isVisible())
         return;
-    ModalBox box{dialog->windowTitle(), {}, QMessageBox::NoIcon};
+    ModalBox box{
+        dialog->windowTitle(), {}, QMessageBox::NoIcon, {}, dialog->frameGeometry().center()};
     if (auto* message = qobject_cast<QMessageBox*>(dialog)) {
         box.text = message->text();
         box.icon = message->icon();
+        for (const QAbstractButton* button : message->buttons())
+            box.buttons.append(button->text());
     }
     m_boxes.append(box);
+    if (m_inspect)
+        m_inspect();
     dialog->done(QDialog::Rejected);
 }
 

@@ -5,9 +5,12 @@
 #include <QList>
 #include <QMessageBox>
 #include <QObject>
+#include <QPoint>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <memory>
 
 class CGlassDlg;
@@ -18,6 +21,8 @@ struct ModalBox {
     QString title;
     QString text; // empty for a dialog that is not a message box
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QStringList buttons; // the texts of a message box's buttons
+    QPoint centre;       // of the box's frame, on the screen
 };
 
 // While it lives, every modal box or dialog that opens is recorded and closed, from a timer
@@ -29,11 +34,14 @@ public:
     const QList<ModalBox>& Boxes() const { return m_boxes; }
     QStringList Texts() const;
     QStringList Titles() const;
+    // Runs while each box is open, before it is closed: for looking at the form behind it.
+    void WhileOpen(std::function<void()> inspect) { m_inspect = std::move(inspect); }
 
 private:
     void CloseActiveModal();
     QTimer m_timer;
     QList<ModalBox> m_boxes;
+    std::function<void()> m_inspect;
 };
 
 // A new dialog, shown and active, with its defaults in the controls.
