@@ -11,6 +11,7 @@
 #include "output_target.h"
 #include "pane_processor.h"
 #include "schedule_reader.h"
+#include "schedule_sheet.h"
 #include "summary.h"
 
 namespace {
@@ -20,7 +21,7 @@ const char* const kExitStatusHelp = R"(Exit status:
   1  some pane fails a check, or its geometry does not suit its support type
   2  some row could not be read as a pane (its message says which column and why)
   3  the schedule cannot be read at all (missing, empty, binary), the output
-     cannot be written, or the command line is wrong
+     or the sheet cannot be written, or the command line is wrong
 The highest that applies is returned.)";
 
 const char* const kDescription =
@@ -30,11 +31,21 @@ same numbers as the dialog.
 
   glasscheck schedule.csv -o results.xlsx    a whole schedule (CSV, JSON or JSON Lines)
   glasscheck --support four-points --a 1500  one pane; other inputs take the dialog's defaults
+  glasscheck schedule.csv --sheet sheet.pdf  the results, and every pane's calculation sheet
 
 A schedule has one row per pane and one column per input (glasscheck --list-columns). A missing
 column takes the dialog's default; an empty cell is allowed only where the pane does not need
 the value. Every row appears in the output, in order, with a status: ok, invalid-geometry or
 input-error.)";
+
+#ifdef GLASS_HAVE_SHEET
+const char* const kSheetHelp =
+    "also write the calculation sheet (计算书) of every checked pane to this file, HTML or PDF "
+    "by its extension (.html, .htm, .pdf); made at the end from the panes held until then, so "
+    "a huge schedule's sheet takes much memory and disk";
+#else
+const char* const kSheetHelp = "not in this build: calculation sheets need Qt";
+#endif
 
 struct Options {
     std::string schedule;
@@ -42,6 +53,7 @@ struct Options {
     std::string format;
     std::string inputFormat;
     std::string columns;
+    std::string sheet;
     bool listColumns = false;
     bool quiet = false;
     std::array<std::string, kColumnCount> pane;
@@ -209,6 +221,18 @@ int Run(Options& options)
     if (std::string error; !target.Check(error))
         return Fail(error);
 
+    std::unique_ptr<ScheduleSheet> sheet;
+    if (!options.sheet.empty()) {
+        std::string error;
+        sheet = OpenScheduleSheet(options.sheet, error);
+        if (!sheet)
+            return Fail(error);
+        if (options.sheet == options.output || SameFile(options.sheet, options.output))
+            return Fail("the sheet and the results cannot both go to " + options.sheet);
+        if (!onePane && options.schedule != "-" && SameFile(options.schedule, options.sheet))
+            return Fail("the sheet would overwrite the schedule " + options.schedule);
+    }
+
     std::FILE* messages = options.quiet ? nullptr : stderr;
     PaneProcessor processor(
         [&](const PaneReport& report) {
@@ -220,10 +244,12 @@ int Run(Options& options)
                 const std::string text = (first ? "" : "\n") + PaneSummary(report);
                 first = false;
                 std::fputs(text.c_str(), target.Stream());
-                return;
+            } else {
+                static RowCells cells;
+                target.Writer().Write(cells.Fill(report));
             }
-            static RowCells cells;
-            target.Writer().Write(cells.Fill(report));
+            if (sheet)
+                sheet->Add(report);
         },
         onePane ? nullptr : messages);
 
@@ -242,10 +268,23 @@ int Run(Options& options)
     std::string writeError;
     const bool written = target.Close(writeError);
     processor.Conclude(!onePane);
+    // The sheet of the rows that were read, even when the schedule broke off after them, as
+    // the results hold them too. Its account is given even with --quiet: a pane missing from
+    // a sheet that is handed in matters.
+    std::string sheetError;
+    if (sheet) {
+        std::vector<std::string> told;
+        if (!sheet->Write(told, sheetError))
+            sheetError = "cannot write the sheet: " + sheetError;
+        for (const std::string& line : told)
+            std::fprintf(stderr, "glasscheck: %s\n", line.c_str());
+    }
     if (report.failure)
         return Fail(sourceName + ": " + report.failure->message);
     if (!written)
         return Fail("cannot write the results: " + writeError);
+    if (!sheetError.empty())
+        return Fail(sheetError);
     return ExitStatusOf(processor.tally());
 }
 
@@ -269,7 +308,10 @@ int main(int argc, char** argv)
                    "output columns to write, comma-separated (default: all)");
     app.add_flag("--list-columns", options.listColumns,
                  "list the input and output columns with defaults and allowed values");
-    app.add_flag("-q,--quiet", options.quiet, "no messages about rows on standard error");
+    app.add_option("--sheet", options.sheet, kSheetHelp);
+    app.add_flag("-q,--quiet", options.quiet,
+                 "no messages about rows on standard error (except the rows left out of a "
+                 "sheet)");
     AddPaneOptions(app, options);
 
     try {

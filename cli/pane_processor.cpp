@@ -35,7 +35,7 @@ void PaneProcessor::Process(const RawPane& raw)
         case PaneStatus::InputError: break;
         }
     }
-    emit_(PaneReport{raw, row_, outcome_, message_});
+    emit_(PaneReport{raw, row_, outcome_, message_, runner_.record()});
 }
 
 void PaneProcessor::Conclude(bool withCounts)

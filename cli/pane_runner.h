@@ -53,6 +53,11 @@ public:
     static std::string DescribeGeometryFault(const PaneInput& input,
                                              const GeometryVerdict& verdict);
 
+    // The record as the latest Run left it: the inputs transferred and every value derived by
+    // the check of the pane it returned as Ok. A pane refused for its geometry transfers
+    // nothing, so the record then still holds the pane checked before it.
+    const CGlassCalc& record() const { return calc_; }
+
 private:
     // One record for every pane, as the dialog keeps one for its whole life: each check writes
     // every input and derived value it reads.

@@ -10,6 +10,12 @@
 #   --file-has F TEXT   file F (written by the run) must contain TEXT
 #   --xlsx F SHEET TEXT F must be a workbook with a sheet named SHEET whose first sheet's XML
 #                       contains TEXT
+#   --sheet-figures S R calculation sheet S (.html, or .pdf read by pdftotext) against results R,
+#                       a CSV of id and figures written by the same run: each row with figures
+#                       has a part of S, from its id to the next such row's id, holding every
+#                       one of them as a number of its own; the id of a row without figures is
+#                       nowhere in S
+#   --absent F          file F must not exist after the run
 # Paths in the arguments may use @OUT@ for a fresh directory of this run.
 set -u
 
@@ -20,6 +26,8 @@ has=()
 err_has=()
 file_has=()
 xlsx=()
+sheet_figures=()
+absent=()
 while [ $# -gt 0 ] && [ "$1" != "--" ]; do
   case "$1" in
     --exit) exit_expected=$2; shift 2 ;;
@@ -29,6 +37,8 @@ while [ $# -gt 0 ] && [ "$1" != "--" ]; do
     --err-has) err_has+=("$2"); shift 2 ;;
     --file-has) file_has+=("$2" "$3"); shift 3 ;;
     --xlsx) xlsx+=("$2" "$3" "$4"); shift 4 ;;
+    --sheet-figures) sheet_figures+=("$2" "$3"); shift 3 ;;
+    --absent) absent+=("$2"); shift 2 ;;
     *) echo "run_case.sh: unknown check $1" >&2; exit 2 ;;
   esac
 done
@@ -72,6 +82,59 @@ while [ $i -lt ${#xlsx[@]} ]; do
   unzip -p "$f" xl/worksheets/sheet1.xml | grep -qF -- "${xlsx[$((i + 2))]}" ||
     fail "the first sheet of $f lacks: ${xlsx[$((i + 2))]}"
   i=$((i + 3))
+done
+
+i=0
+while [ $i -lt ${#sheet_figures[@]} ]; do
+  sheet=${sheet_figures[$i]//@OUT@/$out_dir}
+  results=${sheet_figures[$((i + 1))]//@OUT@/$out_dir}
+  text=$out_dir/sheet_text
+  case "$sheet" in
+    *.pdf)
+      if ! command -v pdftotext >/dev/null; then echo "pdftotext is missing: sheet not read"; exit 77; fi
+      pdftotext -layout "$sheet" "$text" || fail "$sheet is not a readable PDF" ;;
+    *) perl -0777 -pe 's{<(style|svg)\b.*?</\1>}{ }gs; s{<[^>]*>}{ }g' "$sheet" >"$text" ||
+         fail "$sheet cannot be read" ;;
+  esac
+  problems=$(awk -F, '
+    # Whether `figure` stands in `s` as a number of its own, not as a part of a longer one.
+    function holds(s, figure,    at, from, before, after) {
+      from = 0
+      while ((at = index(substr(s, from + 1), figure)) > 0) {
+        at += from
+        before = at > 1 ? substr(s, at - 1, 1) : " "
+        after = substr(s, at + length(figure), 2)
+        if (before !~ /[0-9.]/ && after !~ /^[0-9eE]/ && after !~ /^\.[0-9]/) return 1
+        from = at
+      }
+      return 0
+    }
+    NR == FNR { text = text " " $0; next }
+    FNR == 1 { for (c = 2; c <= NF; c++) column[c] = $c; next }
+    {
+      rows++; id[rows] = $1; line[rows] = $0; checked[rows] = 0
+      for (c = 2; c <= NF; c++) if ($c != "") checked[rows] = 1
+    }
+    END {
+      for (r = 1; r <= rows; r++) {
+        start = index(text, id[r])
+        if (!checked[r]) { if (start) print "the sheet has a part for " id[r]; continue }
+        if (!start) { print "the sheet has no part for " id[r]; continue }
+        end = length(text) + 1
+        for (n = r + 1; n <= rows; n++) if (checked[n]) { end = index(text, id[n]); break }
+        part = substr(text, start, end - start)
+        split(line[r], figure, ",")
+        for (c = 2; c in figure; c++)
+          if (figure[c] != "" && !holds(part, figure[c]))
+            print id[r] ": " column[c] " " figure[c] " is not on its sheet"
+      }
+    }' "$text" "$results")
+  [ -z "$problems" ] || fail "$sheet differs from $results:"$'\n'"$problems"
+  i=$((i + 2))
+done
+for f in ${absent[@]+"${absent[@]}"}; do
+  f=${f//@OUT@/$out_dir}
+  [ ! -e "$f" ] || fail "$f exists"
 done
 
 if [ $failed -ne 0 ]; then

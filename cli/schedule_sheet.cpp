@@ -1,0 +1,143 @@
+// Each checked row becomes a SheetPane from the record that produced its figures; a row refused
+// for its geometry or its inputs becomes a pane without a sheet, so that the sheet library
+// gives the reason. A PDF is laid out by Qt's rich text, which needs a QGuiApplication: one is
+// made for the write only, on the offscreen platform unless the environment names another, so
+// that a server without a display can write it.
+#include "schedule_sheet.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+
+#include <cstdio>
+#include <optional>
+
+#include "calculation_sheet.h"
+#include "text_util.h"
+
+namespace {
+
+constexpr std::size_t kRowsNamed = 20;
+
+// Qt's warnings while a PDF is made are told as glasscheck's own, less the notice that every
+// session without a login (a server, a CI job) gets: with no XDG_RUNTIME_DIR, Qt takes a folder
+// of its own, which writing a file does not need.
+void TellQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg ||
+        message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
+        return;
+    std::fprintf(stderr, "glasscheck: Qt: %s\n", qPrintable(message));
+}
+
+class SheetFile : public ScheduleSheet {
+public:
+    SheetFile(std::string path, QString qtPath, SheetFormat format)
+        : path_(std::move(path)), qtPath_(std::move(qtPath)), format_(format)
+    {
+    }
+
+    void Add(const PaneReport& report) override
+    {
+        std::string label = CleanForOutput(report.row.input.id);
+        if (label.empty() && report.raw.line > 0)
+            label = "第 " + std::to_string(report.raw.line) + " 行";
+        SheetPane pane;
+        switch (report.outcome.status) {
+        case PaneStatus::Ok: pane = SheetPaneOf(std::move(label), report.record); break;
+        case PaneStatus::InvalidGeometry:
+            pane = SheetPaneWithInvalidGeometry(std::move(label), report.outcome.geometry);
+            break;
+        case PaneStatus::InputError:
+            pane = SheetPaneWithInputError(std::move(label), report.row.errors);
+            break;
+        }
+        if (HasSheet(pane)) {
+            panes_.push_back(std::move(pane));
+            return;
+        }
+        if (++omitted_ > kRowsNamed)
+            return;
+        if (!named_.empty())
+            named_ += ", ";
+        named_ += report.raw.line > 0 ? "line " + std::to_string(report.raw.line) : "the pane";
+        if (!report.row.input.id.empty())
+            named_ += " " + QuoteForMessage(report.row.input.id);
+        named_ += " (" + WhyNoSheet(pane) + ")";
+    }
+
+    bool Write(std::vector<std::string>& told, std::string& error) override
+    {
+        if (omitted_ > 0) {
+            std::string line = path_ + ": no sheet for " + std::to_string(omitted_) +
+                               (omitted_ == 1 ? " row: " : " rows: ") + named_;
+            if (omitted_ > kRowsNamed)
+                line += " and " + std::to_string(omitted_ - kRowsNamed) + " more";
+            told.push_back(line);
+        }
+        if (panes_.empty()) {
+            told.push_back(path_ + ": no pane has a sheet: nothing written");
+            return true;
+        }
+        const QtMessageHandler previous = qInstallMessageHandler(TellQtMessage);
+        std::optional<QGuiApplication> application;
+        if (format_ == SheetFormat::Pdf && QCoreApplication::instance() == nullptr) {
+            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+                qputenv("QT_QPA_PLATFORM", "offscreen");
+            application.emplace(argc_, argv_);
+        }
+        const SheetOutcome outcome = WriteSheet(qtPath_, format_, CurrentSheetHeader(), panes_);
+        application.reset();
+        qInstallMessageHandler(previous);
+        if (!outcome.written) {
+            error = outcome.error;
+            return false;
+        }
+        return true;
+    }
+
+private:
+    std::string path_;
+    QString qtPath_;
+    SheetFormat format_;
+    std::vector<SheetPane> panes_;
+    std::uint64_t omitted_ = 0;
+    std::string named_; // the first kRowsNamed rows without a sheet, with the reason
+
+    // What QGuiApplication keeps a reference to for its whole life.
+    int argc_ = 1;
+    char name_[11] = "glasscheck";
+    char* argv_[2] = {name_, nullptr};
+};
+
+} // namespace
+
+std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, std::string& error)
+{
+    // The file name exactly as given: a name that would not come back as the same bytes is
+    // refused rather than written elsewhere.
+    const QString qtPath = QFile::decodeName(path.c_str());
+    if (QFile::encodeName(qtPath).toStdString() != path) {
+        error =
+            "--sheet " + QuoteForMessage(path, path.size()) + ": the file name is not valid UTF-8";
+        return nullptr;
+    }
+    const std::optional<SheetFormat> format = SheetFormatOf(qtPath);
+    if (!format) {
+        error = "--sheet " + path +
+                ": a calculation sheet is written as .html (or .htm) or .pdf; name the file so";
+        return nullptr;
+    }
+    const QFileInfo file(qtPath);
+    if (!file.dir().exists()) {
+        error = "--sheet " + path + ": the folder " +
+                QFile::encodeName(file.dir().path()).toStdString() + " does not exist";
+        return nullptr;
+    }
+    if (file.isDir()) {
+        error = "--sheet " + path + ": that is a folder, not a file";
+        return nullptr;
+    }
+    return std::make_unique<SheetFile>(path, qtPath, *format);
+}
