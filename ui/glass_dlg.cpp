@@ -17,10 +17,6 @@
 
 #include <cmath>
 
-#ifdef Q_OS_WIN
-#include <windows.h>
-#endif
-
 #include "about_dlg.h"
 #include "bitmap_resources.h"
 #include "check_run.h"
@@ -34,6 +30,13 @@
 #include "input_notes_dlg.h"
 #include "resource_init.h"
 #include "ui_glass_dlg.h"
+
+#ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX // std::min and std::max stay functions
+#endif
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -466,8 +469,13 @@ void CGlassDlg::contextMenuEvent(QContextMenuEvent* event)
 #ifdef Q_OS_WIN
 bool CGlassDlg::nativeEvent(const QByteArray& eventType, void* message, qintptr* result)
 {
+    if (eventType != "windows_generic_MSG")
+        return QDialog::nativeEvent(eventType, message, result);
     const auto* msg = static_cast<const MSG*>(message);
-    if (eventType == "windows_generic_MSG" && msg->message == WM_SYSCOMMAND &&
+    // The system menu is about to open: its entries show whether they can run now.
+    if (msg->message == WM_INITMENUPOPUP && HIWORD(msg->lParam))
+        UpdateSystemMenu(*this, SystemMenuEntries());
+    if (msg->message == WM_SYSCOMMAND &&
         OnSysCommand(static_cast<unsigned>(msg->wParam), msg->lParam)) {
         *result = 0;
         return true;

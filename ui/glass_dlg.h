@@ -151,7 +151,8 @@ protected:
     // window system keeps out of its window menu on X11 and Wayland.
     void contextMenuEvent(QContextMenuEvent* event) override;
 #ifdef Q_OS_WIN
-    // WM_SYSCOMMAND, for the entries added to the real system menu.
+    // WM_SYSCOMMAND for the entries added to the real system menu, and WM_INITMENUPOPUP to
+    // grey those that cannot run yet.
     bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 #endif
 

@@ -7,6 +7,9 @@
 #include <QWidget>
 
 #ifdef Q_OS_WIN
+#ifndef NOMINMAX
+#define NOMINMAX // std::min and std::max stay functions
+#endif
 #include <windows.h>
 #endif
 
@@ -33,12 +36,27 @@ void AppendToSystemMenu(QWidget& window, const QList<SystemMenuEntry>& entries)
 {
 #ifdef Q_OS_WIN
     HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
-    if (!menu)
+    if (!menu || entries.isEmpty())
         return;
     AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
     for (const SystemMenuEntry& entry : entries)
         AppendMenuW(menu, MF_STRING | (entry.enabled ? MF_ENABLED : MF_GRAYED), entry.command,
                     reinterpret_cast<LPCWSTR>(entry.text.utf16()));
+#else
+    Q_UNUSED(window);
+    Q_UNUSED(entries);
+#endif
+}
+
+void UpdateSystemMenu(QWidget& window, const QList<SystemMenuEntry>& entries)
+{
+#ifdef Q_OS_WIN
+    HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window.winId()), FALSE);
+    if (!menu)
+        return;
+    for (const SystemMenuEntry& entry : entries)
+        EnableMenuItem(menu, entry.command,
+                       MF_BYCOMMAND | (entry.enabled ? MF_ENABLED : MF_GRAYED));
 #else
     Q_UNUSED(window);
     Q_UNUSED(entries);

@@ -35,3 +35,7 @@ unsigned SystemMenuCommand(const QAction& action);
 // On Windows: a separator, then the entries, at the end of the window's system menu (nothing if
 // the window has no system menu). Elsewhere there is no system menu of the program's to extend.
 void AppendToSystemMenu(QWidget& window, const QList<SystemMenuEntry>& entries);
+
+// On Windows: the entries of the system menu enabled or greyed as they now stand, for a menu
+// about to open. Elsewhere nothing.
+void UpdateSystemMenu(QWidget& window, const QList<SystemMenuEntry>& entries);
