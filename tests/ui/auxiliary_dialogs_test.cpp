@@ -365,7 +365,7 @@ private slots:
         QTest::mouseClick(m_dialog->windowHandle(), Qt::RightButton, {}, background);
 
         QCOMPARE(offered, QStringList{"关于本程序(&A)……"});
-        QTRY_COMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kAboutTitle)});
+        QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kAboutTitle)});
     }
 
     // Nothing on the form changes when the notes or the about box close, or when the window is
@@ -396,9 +396,9 @@ private slots:
         case 1: m_dialog->OnSysCommand(Idm::AboutBox, 0); break;
         case 2:
             m_dialog->showMinimized();
-            QTRY_VERIFY(m_dialog->isMinimized());
+            QVERIFY(m_dialog->isMinimized());
             m_dialog->showNormal();
-            QTRY_VERIFY(!m_dialog->isMinimized());
+            QVERIFY(!m_dialog->isMinimized());
             QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
             break;
         }
