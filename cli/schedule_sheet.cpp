@@ -10,8 +10,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "calculation_sheet.h"
 #include "text_util.h"
