@@ -52,6 +52,16 @@ void MessageBoxExclamation(QWidget* dialog, const QString& text)
     box.exec();
 }
 
+bool MessageBoxYesNo(QWidget* dialog, const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, ApplicationTitle(), text,
+                    QMessageBox::Yes | QMessageBox::No, dialog);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("是(&Y)"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("否(&N)"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
+}
+
 void RefuseField(QWidget* dialog, QLineEdit* field, const QString& message)
 {
     MessageBoxExclamation(dialog, message);

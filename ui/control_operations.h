@@ -31,6 +31,10 @@ QString ApplicationTitle();
 // icon.
 void MessageBoxExclamation(QWidget* dialog, const QString& text);
 
+// A modal message box over the dialog with the text, the question icon and the buttons "是" and
+// "否", "否" the default so that Enter keeps what is there. True for "是".
+bool MessageBoxYesNo(QWidget* dialog, const QString& text);
+
 // Reports a field the user must correct: the message, then the focus on the field with its
 // whole text selected so that typing replaces it.
 void RefuseField(QWidget* dialog, QLineEdit* field, const QString& message);

@@ -5,6 +5,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,11 +16,14 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QShowEvent>
+#include <QStandardPaths>
 
 #include <cmath>
+#include <span>
 
 #include "about_dlg.h"
 #include "bitmap_resources.h"
+#include "calculation_sheet.h"
 #include "check_run.h"
 #include "control_ids.h"
 #include "control_operations.h"
@@ -29,6 +34,7 @@
 #include "geometry_rule.h"
 #include "input_notes_dlg.h"
 #include "resource_init.h"
+#include "sheet_file.h"
 #include "ui_glass_dlg.h"
 
 #ifdef Q_OS_WIN
@@ -87,6 +93,9 @@ CGlassDlg::CGlassDlg(QWidget* parent)
     m_bmpFourCornersClamped = LoadBitmapResource(Res::BitmapFourCornersClamped);
     m_bmpPass = LoadBitmapResource(Res::BitmapPass);
     m_bmpFail = LoadBitmapResource(Res::BitmapFail);
+
+    m_sheetPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                      .filePath(QStringLiteral("计算书.pdf"));
 }
 
 CGlassDlg::~CGlassDlg() = default;
@@ -305,6 +314,7 @@ void CGlassDlg::OnCheck()
     } else {
         TransferToEngine();
         const CheckResults results = RunCheck(m_calc);
+        m_calcChecked = true;
         m_stress1 = ShowVerdict(m_stress1Mark, results.stress1);
         m_stress2 = ShowVerdict(m_stress2Mark, results.stress2);
         m_deflection = ShowVerdict(m_deflectionMark, results.deflection);
@@ -442,17 +452,58 @@ void CGlassDlg::OnInputNotes()
 bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
 {
     Q_UNUSED(parameter);
-    if ((command & ~0xFu) == Idm::AboutBox) {
+    switch (command & ~0xFu) {
+    case Idm::AboutBox: {
         CAboutDlg about(this);
         RunModal(about);
         return true;
     }
+    case Idm::ExportSheet: OnExportSheet(); return true;
+    }
     return false;
 }
 
+// The sheet can be written once a check has run. A later check refused for its geometry keeps
+// the entry enabled: m_calc still holds the last valid check, whose numbers the fields still
+// show, and that check is what the sheet then shows.
 QList<SystemMenuEntry> CGlassDlg::SystemMenuEntries() const
 {
-    return {{Idm::AboutBox, AboutBoxMenuText()}};
+    return {{Idm::AboutBox, AboutBoxMenuText()},
+            {Idm::ExportSheet, ExportSheetMenuText(), m_calcChecked}};
+}
+
+void CGlassDlg::OnExportSheet()
+{
+    // The entry is greyed until then; a command sent to the window anyway finds nothing to
+    // write.
+    if (!m_calcChecked)
+        return;
+    const SheetFileChoice choice =
+        m_askSheetFile ? m_askSheetFile(m_sheetPath) : AskSheetFile(this, m_sheetPath);
+    if (choice.path.isEmpty())
+        return; // cancelled
+    const SheetFile file = SheetFileOf(choice);
+    // The save dialog confirmed replacing the name it returned, not the one with the extension
+    // added since.
+    if (file.path != choice.path && QFileInfo::exists(file.path) &&
+        !MessageBoxYesNo(
+            this,
+            QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(file.path))))
+        return;
+
+    // The dialog has no name for its pane: the sheet carries the name the user gave its file.
+    const SheetPane pane =
+        SheetPaneOf(QFileInfo(file.path).completeBaseName().toStdString(), m_calc);
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor); // a PDF takes a moment
+    const SheetOutcome outcome =
+        WriteSheet(file.path, file.format, CurrentSheetHeader(), std::span(&pane, 1));
+    QGuiApplication::restoreOverrideCursor();
+    if (!outcome.written) {
+        MessageBoxExclamation(this, QStringLiteral("计算书未能写出：") +
+                                        QString::fromStdString(outcome.error));
+        return;
+    }
+    m_sheetPath = file.path;
 }
 
 // Controls with a menu of their own (the edits) keep it; a right-click anywhere else on the

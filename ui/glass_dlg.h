@@ -6,6 +6,10 @@
 // the members into m_calc -> RunCheck -> the magnitudes and their ticks or crosses ->
 // UpdateData(false) writes the members back into the controls.
 //
+// The calculation sheet of a pane is written from m_calc, so it shows the check whose numbers
+// the fields show: "导出计算书" in the window menu -> OnExportSheet -> the save dialog -> the
+// sheet library writes the file.
+//
 // The other handlers only change the form: the support picture and the dimensions it takes,
 // the ply-2 controls of the build, the two exclusive minimum-load boxes, direct-load mode. The
 // form state they set lives in the controls alone; no member records it.
@@ -20,10 +24,13 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <QString>
 
 #include <cstdint>
+#include <functional>
 
 #include "glass_calc.h"
+#include "sheet_file.h"
 #include "system_menu.h"
 
 class QComboBox;
@@ -75,14 +82,19 @@ public:
     void OnDirectLoad();                // 1061 "输入": the two loads typed in, or computed
     void OnInputNotes();                // 1064 "输入说明"
 
-    // A command of the window menu (or of the background's context menu). The about command,
-    // whatever its four lowest bits, opens the about box and returns true; any other command
-    // returns false and is left to the window system (move, minimise, close and the rest).
+    // A command of the window menu (or of the background's context menu). The program's own
+    // commands, whatever their four lowest bits, run and return true: the about command opens
+    // the about box, the export command writes the calculation sheet. Any other command returns
+    // false and is left to the window system (move, minimise, close and the rest).
     // parameter: the position of the mouse for a command chosen with it; not needed here.
     bool OnSysCommand(unsigned command, qintptr parameter);
 
     // The entries this program adds to the window menu, in their order.
     QList<SystemMenuEntry> SystemMenuEntries() const;
+
+    // "导出计算书" in the window menu: asks where, then writes the calculation sheet of the last
+    // check with a valid geometry; reports a sheet that could not be written.
+    void OnExportSheet();
 
     // Value members, exchanged with the controls. They carry the names of the engine fields
     // they feed; lengths in mm, height in m, loads in kN/m², stresses in N/mm².
@@ -142,6 +154,11 @@ public:
 
     CGlassCalc m_calc; // the engine record of this pane
     QIcon m_hIcon;     // the application icon, for the window
+
+    bool m_calcChecked = false; // a check with a valid geometry has run on m_calc
+    // Asks the user for the sheet's file, offering a path first; the save dialog unless set.
+    std::function<SheetFileChoice(const QString& suggested)> m_askSheetFile;
+    QString m_sheetPath; // offered first: the last sheet written, or a new one in the documents
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -18,6 +18,11 @@ QString AboutBoxMenuText()
     return QStringLiteral("关于本程序(&A)……");
 }
 
+QString ExportSheetMenuText()
+{
+    return QStringLiteral("导出计算书(&S)……");
+}
+
 void AddSystemMenuEntries(QMenu& menu, const QList<SystemMenuEntry>& entries)
 {
     for (const SystemMenuEntry& entry : entries) {

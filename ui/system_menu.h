@@ -14,11 +14,15 @@ class QWidget;
 // Commands of the window menu. The window system keeps the four lowest bits of a command for
 // itself, so every number here has them clear.
 namespace Idm {
-constexpr unsigned AboutBox = 16; // opens the about box
+constexpr unsigned AboutBox = 16;    // opens the about box
+constexpr unsigned ExportSheet = 32; // writes the calculation sheet of the last check
 } // namespace Idm
 
 // String 101, the text of the about entry, with its access key.
 QString AboutBoxMenuText();
+
+// The text of the entry that writes the calculation sheet (计算书), with its access key.
+QString ExportSheetMenuText();
 
 struct SystemMenuEntry {
     unsigned command;    // an Idm number

@@ -317,7 +317,7 @@ private slots:
         QTest::newRow("about") << 16u << true;
         QTest::newRow("about, low bits set") << 31u << true;
         QTest::newRow("0") << 0u << false;
-        QTest::newRow("32") << 32u << false;
+        QTest::newRow("48") << 48u << false;
         QTest::newRow("minimise") << 0xF020u << false;
         QTest::newRow("close") << 0xF060u << false;
         QTest::newRow("move, low bits set") << 0xF012u << false;
@@ -335,10 +335,11 @@ private slots:
     void windowMenuEntries()
     {
         const QList<SystemMenuEntry> entries = m_dialog->SystemMenuEntries();
-        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.size(), 2);
         QCOMPARE(entries[0].command, Idm::AboutBox);
         QCOMPARE(entries[0].text, QString("关于本程序(&A)……"));
         QVERIFY(entries[0].enabled);
+        QCOMPARE(entries[1].command, Idm::ExportSheet);
     }
 
     // A right-click on the form's background offers the window menu's entries; its access key
@@ -364,7 +365,7 @@ private slots:
         QCOMPARE(m_dialog->childAt(background), nullptr);
         QTest::mouseClick(m_dialog->windowHandle(), Qt::RightButton, {}, background);
 
-        QCOMPARE(offered, QStringList{"关于本程序(&A)……"});
+        QCOMPARE(offered, (QStringList{"关于本程序(&A)……", "导出计算书(&S)…… (disabled)"}));
         QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kAboutTitle)});
     }
 

@@ -2,14 +2,18 @@
 #include "dialog_test_support.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
+#include <QWindow>
 
 #include "bitmap_resources.h"
 #include "control_ids.h"
+#include "dialog_units.h"
 #include "glass_dlg.h"
 
 ModalBoxCloser::ModalBoxCloser()
@@ -92,6 +96,31 @@ void Click(const CGlassDlg& dialog, int id)
 void PressCheck(const CGlassDlg& dialog)
 {
     QTest::mouseClick(dialog.GetDlgItem(Idc::Check), Qt::LeftButton);
+}
+
+QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key)
+{
+    QStringList entries;
+    QTimer chooser;
+    chooser.setInterval(10);
+    QObject::connect(&chooser, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu || !menu->isVisible())
+            return;
+        chooser.stop();
+        for (const QAction* action : menu->actions())
+            entries.append(action->text() + (action->isEnabled() ? "" : " (disabled)"));
+        QTest::keyClick(menu, key);
+    });
+    chooser.start();
+
+    // Between the two outer groups: nothing but the form.
+    const QPoint background =
+        MapDialogRect(QRect(100, 161, 0, 0), MeasureDialogBaseUnits(dialog.font())).topLeft();
+    if (dialog.childAt(background))
+        qFatal("the form's background is covered at (%d, %d)", background.x(), background.y());
+    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, background);
+    return entries;
 }
 
 bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId)

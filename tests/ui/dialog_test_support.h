@@ -57,6 +57,10 @@ void Click(const CGlassDlg& dialog, int id);
 // Presses "玻璃验算".
 void PressCheck(const CGlassDlg& dialog);
 
+// Right-clicks the form's background, notes the entries of the menu that opens (" (disabled)"
+// after a greyed one), then presses a key in the menu: an access key, or Escape to close it.
+QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key);
+
 // Whether a picture control shows the bitmap of this resource number.
 bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId);
 
