@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 class CGlassApp : public QApplication {
     Q_OBJECT
@@ -12,4 +13,9 @@ public:
     // Runs the calculation dialog until the user closes it. Returns false: there is nothing
     // left to run afterwards.
     bool InitInstance();
+
+private:
+    // Qt's own dialogs and buttons (the file dialog of the sheet export) in Simplified Chinese,
+    // like the rest of the program.
+    QTranslator m_qtTranslator;
 };

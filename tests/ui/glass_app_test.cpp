@@ -40,6 +40,14 @@ private slots:
                  QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QCOMPARE(ApplicationTitle(), QString("glass_app_test"));
     }
+
+    // The file dialog of the sheet export comes from Qt; its buttons speak the program's language.
+    void qtsOwnDialogsSpeakChinese()
+    {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString("取消"));
+        QCOMPARE(QCoreApplication::translate("QFileDialog", "File &name:"),
+                 QString("文件名称(&N)："));
+    }
 };
 
 int main(int argc, char** argv)
