@@ -15,7 +15,7 @@ namespace {
 
 using K = ColumnKind;
 
-const std::array<ColumnSpec, kColumnCount> kSpecs = {{
+const std::array<ColumnInfo, kColumnCount> kColumnInfo = {{
     {"id", K::Label, "", "free label of the pane", ""},
     {"terrain", K::Choice, "", "ground-roughness category", "C", 0, 0, 0, 0, &kTerrainChoices},
     {"shape_coeff", K::Float, "", "wind shape coefficient mu_s", "1.2", 0.0f, 5.0f},
@@ -50,23 +50,23 @@ const std::array<ColumnSpec, kColumnCount> kSpecs = {{
 std::vector<std::string_view> AllNames()
 {
     std::vector<std::string_view> names;
-    for (const ColumnSpec& spec : kSpecs)
-        names.push_back(spec.name);
+    for (const ColumnInfo& info : kColumnInfo)
+        names.push_back(info.name);
     return names;
 }
 
 } // namespace
 
-const ColumnSpec& SpecOf(Column column)
+const ColumnInfo& InfoOf(Column column)
 {
-    return kSpecs[static_cast<std::size_t>(column)];
+    return kColumnInfo[static_cast<std::size_t>(column)];
 }
 
 std::optional<Column> FindColumn(std::string_view name)
 {
     const std::string wanted = AsciiLower(TrimBlanks(name));
-    for (std::size_t i = 0; i < kSpecs.size(); ++i)
-        if (kSpecs[i].name == wanted)
+    for (std::size_t i = 0; i < kColumnInfo.size(); ++i)
+        if (kColumnInfo[i].name == wanted)
             return static_cast<Column>(i);
     return std::nullopt;
 }
@@ -79,17 +79,17 @@ std::string_view NearestColumnName(std::string_view name)
 
 std::string DescribeAllowed(Column column)
 {
-    const ColumnSpec& spec = SpecOf(column);
-    const std::string unit = spec.unit.empty() ? "" : " " + std::string(spec.unit);
-    switch (spec.kind) {
+    const ColumnInfo& info = InfoOf(column);
+    const std::string unit = info.unit.empty() ? "" : " " + std::string(info.unit);
+    switch (info.kind) {
     case ColumnKind::Label: return "any text";
     case ColumnKind::Float:
-        return "a number from " + FormatFloatField(spec.lowest) + " to " +
-               FormatFloatField(spec.highest) + unit;
+        return "a number from " + FormatFloatField(info.lowest) + " to " +
+               FormatFloatField(info.highest) + unit;
     case ColumnKind::Unsigned:
-        return "a whole number from " + FormatUnsignedField(spec.lowestUnsigned) + " to " +
-               FormatUnsignedField(spec.highestUnsigned) + unit;
-    case ColumnKind::Choice: return DescribeChoices(*spec.choices);
+        return "a whole number from " + FormatUnsignedField(info.lowestUnsigned) + " to " +
+               FormatUnsignedField(info.highestUnsigned) + unit;
+    case ColumnKind::Choice: return DescribeChoices(*info.choices);
     case ColumnKind::Flag: return "0 or 1 (also false or true, no or yes)";
     }
     return {};

@@ -43,7 +43,7 @@ enum class ColumnKind {
     Flag,     // a check box: 0 or 1 (also true/false, yes/no)
 };
 
-struct ColumnSpec {
+struct ColumnInfo {
     std::string_view name; // snake_case, as in a header or a JSON key
     ColumnKind kind;
     std::string_view unit;        // "mm", "m", "kN/m²" or empty
@@ -56,7 +56,7 @@ struct ColumnSpec {
     const ChoiceSet* choices = nullptr;
 };
 
-const ColumnSpec& SpecOf(Column column);
+const ColumnInfo& InfoOf(Column column);
 inline int IndexOf(Column column)
 {
     return static_cast<int>(column);

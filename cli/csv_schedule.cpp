@@ -65,11 +65,11 @@ std::string DefaultedColumns(const Header& header)
             named[IndexOf(*column)] = true;
     std::string list;
     for (int i = 0; i < kColumnCount; ++i) {
-        const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
-        if (named[i] || spec.defaultText.empty())
+        const ColumnInfo& info = InfoOf(static_cast<Column>(i));
+        if (named[i] || info.defaultText.empty())
             continue;
-        list += (list.empty() ? "" : ", ") + std::string(spec.name) + " " +
-                std::string(spec.defaultText);
+        list += (list.empty() ? "" : ", ") + std::string(info.name) + " " +
+                std::string(info.defaultText);
     }
     return list.empty() ? "" : "columns not in the file take the dialog's defaults: " + list;
 }

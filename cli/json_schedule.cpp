@@ -64,7 +64,7 @@ public:
                                      std::string(NearestColumnName(name)) +
                                      "\"? (glasscheck --list-columns shows them all)");
         } else if (pane_.present[IndexOf(*column_)]) {
-            pane_.problems.push_back("the key " + std::string(SpecOf(*column_).name) +
+            pane_.problems.push_back("the key " + std::string(InfoOf(*column_).name) +
                                      " appears twice");
             column_.reset();
         }
@@ -112,7 +112,7 @@ private:
         if (depth_ == 0 && isObject)
             sawObject_ = true;
         if (depth_ == 1 && column_) {
-            pane_.problems.push_back("the value of " + std::string(SpecOf(*column_).name) + " is " +
+            pane_.problems.push_back("the value of " + std::string(InfoOf(*column_).name) + " is " +
                                      (isObject ? "an object" : "a list") +
                                      ", not a number or a text");
             column_.reset();

@@ -76,16 +76,16 @@ std::string OptionNames(std::string_view column, bool flag)
 void AddPaneOptions(CLI::App& app, Options& options)
 {
     for (int i = 0; i < kColumnCount; ++i) {
-        const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
-        std::string help(spec.meaning);
-        if (!spec.unit.empty())
-            help += ", " + std::string(spec.unit);
-        if (!spec.defaultText.empty())
-            help += " (default " + std::string(spec.defaultText) + ")";
-        const bool flag = spec.kind == ColumnKind::Flag;
+        const ColumnInfo& info = InfoOf(static_cast<Column>(i));
+        std::string help(info.meaning);
+        if (!info.unit.empty())
+            help += ", " + std::string(info.unit);
+        if (!info.defaultText.empty())
+            help += " (default " + std::string(info.defaultText) + ")";
+        const bool flag = info.kind == ColumnKind::Flag;
         CLI::Option* option =
-            flag ? app.add_flag(OptionNames(spec.name, true), options.pane[i], help)
-                 : app.add_option(OptionNames(spec.name, false), options.pane[i], help);
+            flag ? app.add_flag(OptionNames(info.name, true), options.pane[i], help)
+                 : app.add_option(OptionNames(info.name, false), options.pane[i], help);
         option->group("One pane");
         options.paneOption[i] = option;
     }
@@ -96,13 +96,13 @@ void ListColumns()
     std::printf("Input columns (CSV header names or JSON keys; also --name options for one "
                 "pane):\n");
     for (int i = 0; i < kColumnCount; ++i) {
-        const ColumnSpec& spec = SpecOf(static_cast<Column>(i));
-        std::printf("  %-14s %s%s%s\n", std::string(spec.name).c_str(),
-                    std::string(spec.meaning).c_str(), spec.unit.empty() ? "" : ", ",
-                    std::string(spec.unit).c_str());
-        if (spec.kind != ColumnKind::Label)
+        const ColumnInfo& info = InfoOf(static_cast<Column>(i));
+        std::printf("  %-14s %s%s%s\n", std::string(info.name).c_str(),
+                    std::string(info.meaning).c_str(), info.unit.empty() ? "" : ", ",
+                    std::string(info.unit).c_str());
+        if (info.kind != ColumnKind::Label)
             std::printf("  %-14s   default %s; allowed: %s\n", "",
-                        spec.defaultText.empty() ? "none" : std::string(spec.defaultText).c_str(),
+                        info.defaultText.empty() ? "none" : std::string(info.defaultText).c_str(),
                         DescribeAllowed(static_cast<Column>(i)).c_str());
     }
     std::printf("\nOutput columns (choose with --columns a,b,...):\n");

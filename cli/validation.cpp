@@ -19,7 +19,7 @@ struct RowReader {
         row.state[IndexOf(column)] = FieldState::Refused;
         if (!row.errors.empty())
             row.errors += " | ";
-        row.errors += "column " + std::string(SpecOf(column).name) + ": " + what;
+        row.errors += "column " + std::string(InfoOf(column).name) + ": " + what;
     }
 
     std::string Quoted(Column column) const { return QuoteForMessage(raw.text[IndexOf(column)]); }
@@ -32,16 +32,16 @@ struct RowReader {
 
     std::optional<float> ReadFloat(Column column, std::string_view text)
     {
-        const ColumnSpec& spec = SpecOf(column);
+        const ColumnInfo& info = InfoOf(column);
         const std::optional<float> value = ParseFloatField(text);
         if (!value) {
             Refuse(column, Quoted(column) + " is not a number (" + std::string(kMessageNotANumber) +
                                ")" + Allowed(column));
             return std::nullopt;
         }
-        if (rangeApplies && !InRange(*value, spec.lowest, spec.highest)) {
+        if (rangeApplies && !InRange(*value, info.lowest, info.highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
-                               FloatRangeMessage(spec.lowest, spec.highest) + ")" +
+                               FloatRangeMessage(info.lowest, info.highest) + ")" +
                                Allowed(column));
             return std::nullopt;
         }
@@ -50,16 +50,16 @@ struct RowReader {
 
     std::optional<std::uint32_t> ReadUnsigned(Column column, std::string_view text)
     {
-        const ColumnSpec& spec = SpecOf(column);
+        const ColumnInfo& info = InfoOf(column);
         const std::optional<std::uint32_t> value = ParseUnsignedField(text);
         if (!value) {
             Refuse(column, Quoted(column) + " is not a whole number (" +
                                std::string(kMessageNotAPositiveInteger) + ")" + Allowed(column));
             return std::nullopt;
         }
-        if (rangeApplies && !InRange(*value, spec.lowestUnsigned, spec.highestUnsigned)) {
+        if (rangeApplies && !InRange(*value, info.lowestUnsigned, info.highestUnsigned)) {
             Refuse(column, Quoted(column) + " is out of range (" +
-                               UnsignedRangeMessage(spec.lowestUnsigned, spec.highestUnsigned) +
+                               UnsignedRangeMessage(info.lowestUnsigned, info.highestUnsigned) +
                                ")" + Allowed(column));
             return std::nullopt;
         }
@@ -68,7 +68,7 @@ struct RowReader {
 
     std::optional<int> ReadChoice(Column column, std::string_view text)
     {
-        const ChoiceSet& set = *SpecOf(column).choices;
+        const ChoiceSet& set = *InfoOf(column).choices;
         const std::optional<int> value = ParseChoice(set, text);
         if (!value) {
             Refuse(column, Quoted(column) + " is not a " + std::string(set.what) +
@@ -213,9 +213,9 @@ struct RowReader {
         }
         if (raw.present[i]) {
             std::string what = "empty cell";
-            if (SpecOf(column).kind == ColumnKind::Float)
+            if (InfoOf(column).kind == ColumnKind::Float)
                 what += " (" + std::string(kMessageNotANumber) + ")";
-            if (SpecOf(column).kind == ColumnKind::Unsigned)
+            if (InfoOf(column).kind == ColumnKind::Unsigned)
                 what += " (" + std::string(kMessageNotAPositiveInteger) + ")";
             Refuse(column, what + Allowed(column));
         } else if (column == Column::CharLoad || column == Column::DesignLoad) {
