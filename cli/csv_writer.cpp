@@ -1,13 +1,10 @@
 // CSV out: a header of the selected column names, then one line per pane (LF line ends, quotes
 // only where a field needs them). Numbers have six significant digits, as the dialog shows.
 #include <charconv>
-#include <cstring>
 
-#include "pane_writer.h"
+#include "text_pane_writer.h"
 
 namespace {
-
-constexpr std::size_t kFlushBytes = 1 << 16;
 
 void AppendField(std::string& out, std::string_view text)
 {
@@ -27,9 +24,10 @@ void AppendField(std::string& out, std::string_view text)
     out += '"';
 }
 
-class CsvWriter : public PaneWriter {
+class CsvWriter : public TextPaneWriter {
 public:
-    CsvWriter(std::FILE* out, std::vector<int> columns) : out_(out), columns_(std::move(columns))
+    CsvWriter(std::FILE* out, std::vector<int> columns)
+        : TextPaneWriter(out), columns_(std::move(columns))
     {
         const auto all = OutputColumns();
         for (std::size_t i = 0; i < columns_.size(); ++i) {
@@ -64,31 +62,13 @@ public:
             }
         }
         buffer_ += '\n';
-        if (buffer_.size() >= kFlushBytes)
-            Flush();
+        FlushIfFull();
     }
 
-    bool Finish(std::string& error) override
-    {
-        Flush();
-        if (std::fflush(out_) != 0 || std::ferror(out_)) {
-            error = std::strerror(errno);
-            return false;
-        }
-        return true;
-    }
+    bool Finish(std::string& error) override { return FinishText(error); }
 
 private:
-    void Flush()
-    {
-        if (!buffer_.empty())
-            std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-        buffer_.clear();
-    }
-
-    std::FILE* out_;
     std::vector<int> columns_;
-    std::string buffer_;
 };
 
 } // namespace

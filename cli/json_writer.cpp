@@ -4,13 +4,10 @@
 // engine's double. What is not a number (and an empty cell) is null.
 #include <charconv>
 #include <cmath>
-#include <cstring>
 
-#include "pane_writer.h"
+#include "text_pane_writer.h"
 
 namespace {
-
-constexpr std::size_t kFlushBytes = 1 << 16;
 
 void AppendString(std::string& out, std::string_view text)
 {
@@ -32,10 +29,10 @@ void AppendString(std::string& out, std::string_view text)
     out += '"';
 }
 
-class JsonWriter : public PaneWriter {
+class JsonWriter : public TextPaneWriter {
 public:
     JsonWriter(std::FILE* out, std::vector<int> columns, bool lines)
-        : out_(out), columns_(std::move(columns)), lines_(lines)
+        : TextPaneWriter(out), columns_(std::move(columns)), lines_(lines)
     {
         const auto all = OutputColumns();
         for (const int column : columns_) {
@@ -78,20 +75,14 @@ public:
         if (lines_)
             buffer_ += '\n';
         ++written_;
-        if (buffer_.size() >= kFlushBytes)
-            Flush();
+        FlushIfFull();
     }
 
     bool Finish(std::string& error) override
     {
         if (!lines_)
             buffer_ += written_ > 0 ? "\n]\n" : "]\n";
-        Flush();
-        if (std::fflush(out_) != 0 || std::ferror(out_)) {
-            error = std::strerror(errno);
-            return false;
-        }
-        return true;
+        return FinishText(error);
     }
 
 private:
@@ -103,18 +94,9 @@ private:
             buffer_ += "null";
     }
 
-    void Flush()
-    {
-        if (!buffer_.empty())
-            std::fwrite(buffer_.data(), 1, buffer_.size(), out_);
-        buffer_.clear();
-    }
-
-    std::FILE* out_;
     std::vector<int> columns_;
     bool lines_;
     std::vector<std::string> keys_;
-    std::string buffer_;
     std::uint64_t written_ = 0;
 };
 
