@@ -9,6 +9,18 @@
 
 namespace {
 
+// The default pane with other support and sides (mm).
+CGlassCalc PaneWith(SupportType support, float a, float b, float c, float d)
+{
+    CGlassCalc calc = DefaultPane();
+    calc.m_support = support;
+    calc.m_a = a;
+    calc.m_b = b;
+    calc.m_c = c;
+    calc.m_d = d;
+    return calc;
+}
+
 struct StrengthCase {
     const char* name;
     GlassKind kind;
@@ -94,12 +106,7 @@ class Coefficients : public testing::TestWithParam<CoefficientCase> {};
 TEST_P(Coefficients, MatchTheTables)
 {
     const CoefficientCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
-    calc.m_support = c.support;
-    calc.m_a = c.a;
-    calc.m_b = c.b;
-    calc.m_c = c.c;
-    calc.m_d = c.d;
+    CGlassCalc calc = PaneWith(c.support, c.a, c.b, c.c, c.d);
     calc.UpdateCoefficients();
     EXPECT_EQ(calc.m_span, c.span);
     EXPECT_FLOAT_EQ(calc.m_momentCoeff, c.m);
@@ -144,12 +151,7 @@ class FirstRow : public testing::TestWithParam<FirstRowCase> {};
 TEST_P(FirstRow, TakesTheFirstRowAndItsScaling)
 {
     const FirstRowCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
-    calc.m_support = c.support;
-    calc.m_a = c.a;
-    calc.m_b = c.b;
-    calc.m_c = c.c;
-    calc.m_d = c.d;
+    CGlassCalc calc = PaneWith(c.support, c.a, c.b, c.c, c.d);
     const PlateCoefficientSteps steps = ComputePlateCoefficients(calc);
     EXPECT_LT(steps.ratio, static_cast<double>(CoefficientTableFor(calc, c.support)[0].ratio));
     EXPECT_EQ(steps.lookup.lowerRow, 0);
@@ -180,12 +182,7 @@ class NoCoefficient : public testing::TestWithParam<NoCoefficientCase> {};
 TEST_P(NoCoefficient, FailsEveryCheck)
 {
     const NoCoefficientCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
-    calc.m_support = c.support;
-    calc.m_a = c.a;
-    calc.m_b = c.b;
-    calc.m_c = c.c;
-    calc.m_d = c.d;
+    CGlassCalc calc = PaneWith(c.support, c.a, c.b, c.c, c.d);
     const CheckResults r = RunCheck(calc);
     EXPECT_TRUE(std::isnan(calc.m_momentCoeff));
     EXPECT_TRUE(std::isnan(calc.m_deflCoeff));
