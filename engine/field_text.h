@@ -3,6 +3,7 @@
 // for a text that is refused.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,8 +22,14 @@ std::optional<float> ParseFloatField(std::string_view text);
 std::optional<std::uint32_t> ParseUnsignedField(std::string_view text);
 
 // "%.6g" in the C locale, whatever the user's locale: at most six significant digits, no
-// trailing zeros (1500, 0.45, 1.2, 1.08948).
+// trailing zeros (1500, 0.45, 1.2, 1.08948); "inf", "-inf", and "nan" whatever the sign of a
+// number that is not one. The one six-digit form of every front end and every test.
 std::string FormatFloatField(double value);
+
+// The same text written into `text`, which must hold kSixDigitsChars characters; returns the
+// end of what was written. For writers that append many numbers to one buffer.
+inline constexpr std::size_t kSixDigitsChars = 32;
+char* WriteSixDigits(char* text, double value);
 
 // "%u".
 std::string FormatUnsignedField(std::uint32_t value);

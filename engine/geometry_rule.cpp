@@ -1,17 +1,19 @@
-// Edge-distance and span-ratio windows of the point- and slot-supported panes. The windows
-// keep each pane inside the range its coefficient table covers.
+// Edge distances of the point- and slot-supported panes, and the span-ratio windows that keep
+// each pane inside the range its coefficient table covers.
 #include "geometry_rule.h"
+
+#include "vocabulary.h"
 
 namespace {
 
-GeometryVerdict RatioWithin(double ratio, double lowest, double highest)
+GeometryVerdict RatioWithin(double ratio, const RatioWindow& window)
 {
     GeometryVerdict verdict;
     verdict.ratio = ratio;
-    verdict.ratioMin = lowest;
-    verdict.ratioMax = highest;
+    verdict.ratioMin = window.lowest;
+    verdict.ratioMax = window.highest;
     // Both ends count; a ratio that is not a number fails.
-    if (!(ratio >= lowest && ratio <= highest))
+    if (!(ratio >= window.lowest && ratio <= window.highest))
         verdict.fault = GeometryFault::RatioOutOfWindow;
     return verdict;
 }
@@ -20,35 +22,29 @@ GeometryVerdict RatioWithin(double ratio, double lowest, double highest)
 
 GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, float d)
 {
-    const double ad = a, bd = b, cd = c, dd = d;
-    switch (support) {
-    case SupportType::TwoEdges:
-    case SupportType::ThreeEdges:
-    case SupportType::FourEdges: return {};
-    case SupportType::FourPoints:
-    case SupportType::SixPoints:
-    case SupportType::TwoPointsOneSlot:
-    case SupportType::OnePointTwoSlots:
-    case SupportType::FourCornersClamped: break;
-    default: return {GeometryFault::UnknownSupport};
-    }
+    const SupportTerm* row = FindSupportTerm(support);
+    if (row == nullptr)
+        return {GeometryFault::UnknownSupport};
+    // The edge supports take any sides; the others stand c and d in from the edges.
+    if (!row->takesC)
+        return {};
 
+    const double ad = a, bd = b, cd = c, dd = d;
     if (!(ad > 2.0 * cd && bd > 2.0 * cd))
         return {GeometryFault::EdgeDistanceA};
-
-    switch (support) {
-    case SupportType::FourPoints:
-        // With b at or below 2d the supports along b would stand beyond each other.
-        if (!(bd > 2.0 * dd))
-            return {GeometryFault::EdgeDistanceB};
+    // Four points: with b at or below 2d the supports along b would stand beyond each other.
+    if (support == SupportType::FourPoints && !(bd > 2.0 * dd))
+        return {GeometryFault::EdgeDistanceB};
+    if (row->window.ratio == nullptr)
         return {};
-    case SupportType::SixPoints: return RatioWithin((ad - 2.0 * cd) / (bd / 2.0 - dd), 0.3, 1.5);
-    case SupportType::TwoPointsOneSlot: return RatioWithin((ad - cd) / (bd - 2.0 * dd), 0.5, 2.0);
-    case SupportType::OnePointTwoSlots: return RatioWithin((ad - cd) / (bd - dd), 0.5, 2.0);
-    case SupportType::FourCornersClamped:
-        return RatioWithin((ad - 2.0 * cd) / (bd - 2.0 * dd), 0.1, 10.0);
-    default: return {};
-    }
+    return RatioWithin(row->window.ratio(ad, bd, cd, dd), row->window);
+}
+
+GeometryVerdict ApplyGeometryRule(Pane& pane)
+{
+    if (pane.thickness2 == 0)
+        pane.thickness2 = 3;
+    return CheckGeometry(pane.support, pane.a, pane.b, pane.c, pane.d);
 }
 
 bool IsGeometryValid(SupportType support, float a, float b, float c, float d,

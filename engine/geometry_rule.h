@@ -1,10 +1,11 @@
-// Which pane dimensions suit which support type. Front ends ask this before a check: a pane
-// that fails it is not computed, and the user is sent to the input notes.
+// Which pane dimensions suit which support type. A pane that fails this rule is not computed,
+// and the user is sent to the input notes.
 #pragma once
 
 #include <cstdint>
 
 #include "glass_calc.h"
+#include "pane.h"
 
 // Why a geometry was refused; None when it is accepted.
 enum class GeometryFault {
@@ -23,10 +24,14 @@ struct GeometryVerdict {
     bool valid() const { return fault == GeometryFault::None; }
 };
 
-// The rule on its own: support type, sides a and b, edge distances c and d (mm).
+// The rule on its own: support type, sides a and b, edge distances c and d (mm). The span-ratio
+// windows are the support types' rows in vocabulary.h.
 GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, float d);
 
-// The rule as the front ends apply it: a ply-2 thickness of 0 is first taken as 3 mm, whatever
-// the support type and build, and the engine then receives that 3.
+// The rule as a check applies it: a ply-2 thickness of 0 is first taken as 3 mm, whatever the
+// support type and build (the pane keeps that 3), then the dimensions are checked.
+GeometryVerdict ApplyGeometryRule(Pane& pane);
+
+// The same on loose inputs, for the front ends that do not check through CheckPane yet.
 bool IsGeometryValid(SupportType support, float a, float b, float c, float d,
                      std::uint32_t& thickness2);

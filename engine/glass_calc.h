@@ -3,10 +3,22 @@
 //
 // How a check flows through the engine:
 //
-//   inputs (fields 1-21, written by a front end)
-//     -> loads: WindLoad, SelfWeight, SeismicLoad, CharacteristicLoad, DesignLoad (N/mm²)
-//     -> coefficients: UpdateCoefficients derives strengths, span, m, mu and the deflection limit
-//     -> checks: StressPly1, StressPly2, Deflection, each with ReductionFactor for eta
+//   Pane (pane.h): the inputs as a user types them, with the dialog's defaults; what each input
+//   is and when a pane uses it in pane_inputs.h, the words of the enumerations in vocabulary.h
+//     -> CheckPane (pane_check.h), the one check every front end runs:
+//          geometry rule (geometry_rule.h): a pane whose dimensions do not suit its support type
+//            is not computed
+//          TransferPane: the inputs into this record (fields 1-21)
+//          BreakDownCheck (check_breakdown.h), each step once:
+//            -> loads: WindLoad, SelfWeight, SeismicLoad, CharacteristicLoad, DesignLoad (N/mm²)
+//            -> coefficients: UpdateCoefficients derives strengths, span, m, mu and the
+//               deflection limit
+//            -> checks: StressPly1, StressPly2, Deflection, each with ReductionFactor for eta
+//     -> PaneRun: the pane as checked, the geometry verdict and every intermediate value
+//
+// The record's operations are the steps above, each recomputing what it needs; RunCheck
+// (check_run.h) calls them in the dialog's order. A check run through BreakDownCheck leaves the
+// record holding exactly what RunCheck leaves.
 //
 // A failing check is returned negated: a caller counts only a result strictly greater than 0
 // as passing. Every stored value is single precision; arithmetic runs in double precision and
@@ -14,8 +26,7 @@
 // marked with a comment. An enumeration value outside its range, or an input that leaves a
 // quantity undefined (a height of 0, sides that give no ratio), is carried through as
 // not-a-number (or infinity) and fails every check it touches: the engine never reads outside a
-// table and never lets an undefined value pass. geometry_rule.h says which dimensions suit which
-// support type, and check_run.h drives one whole check in the order that every front end uses.
+// table and never lets an undefined value pass.
 #pragma once
 
 #include <array>

@@ -41,6 +41,7 @@ ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float 
     }
     const auto& table = calc.m_etaTable;
     if (s.thetaRounded >= table.back().theta) {
+        s.beyondTable = true;
         s.eta = table.back().eta;
         return s;
     }
@@ -49,6 +50,8 @@ ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float 
         const EtaRow& hi = table[i + 1];
         if (lo.theta <= s.thetaRounded && s.thetaRounded <= hi.theta) {
             s.lowerRow = static_cast<int>(i);
+            s.lower = lo;
+            s.upper = hi;
             s.eta = ((static_cast<double>(hi.eta) - lo.eta) *
                      (static_cast<double>(s.thetaRounded) - lo.theta)) /
                         (static_cast<double>(hi.theta) - lo.theta) +

@@ -14,6 +14,9 @@ struct ReductionSteps {
     double theta = 0.0;       // (a/t)^4 q / E
     float thetaRounded = 0.f; // theta as a float, as the table is searched
     int lowerRow = -1;        // interval of the eta table used; -1 at either end
+    EtaRow lower{};           // the two rows of that interval
+    EtaRow upper{};
+    bool beyondTable = false; // theta at or beyond the table's last row, whose eta holds
     double eta = 1.0;
 };
 

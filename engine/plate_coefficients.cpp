@@ -146,14 +146,14 @@ CoefficientLookup LookUpCoefficients(std::span<const CoefficientRow> table, doub
     if (table.empty())
         return found;
     if (ratio < table.front().ratio && static_cast<float>(ratio) == table.front().ratio)
-        return {0, table.front().m, table.front().mu};
+        return {0, table.front().m, table.front().mu, table[0], table[1]};
 
     for (std::size_t i = 0; i + 1 < table.size(); ++i) {
         const CoefficientRow& lo = table[i];
         const CoefficientRow& hi = table[i + 1];
         if (ratio >= lo.ratio && ratio <= hi.ratio) {
             found = {static_cast<int>(i), Interpolate(lo.m, hi.m, ratio, lo.ratio, hi.ratio),
-                     Interpolate(lo.mu, hi.mu, ratio, lo.ratio, hi.ratio)};
+                     Interpolate(lo.mu, hi.mu, ratio, lo.ratio, hi.ratio), lo, hi};
             if (firstEnclosing)
                 break;
         }
@@ -173,6 +173,10 @@ PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc)
     s.limitLength = geometry.limitLength;
 
     const std::span<const CoefficientRow> table = CoefficientTableFor(calc, calc.m_support);
+    if (!table.empty()) {
+        s.tableLowest = table.front().ratio;
+        s.tableHighest = table.back().ratio;
+    }
     if (calc.m_support == SupportType::TwoEdges) {
         s.tableM = kSimplySupportedM;
         s.tableMu = kSimplySupportedMu;
@@ -201,13 +205,17 @@ PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc)
     return s;
 }
 
+void KeepPlateCoefficients(CGlassCalc& calc, const PlateCoefficientSteps& steps)
+{
+    calc.m_strength1 = steps.strength1;
+    calc.m_strength2 = steps.strength2;
+    calc.m_span = steps.span;
+    calc.m_momentCoeff = steps.m;
+    calc.m_deflCoeff = steps.mu;
+    calc.m_deflLimit = steps.deflLimit;
+}
+
 void CGlassCalc::UpdateCoefficients()
 {
-    const PlateCoefficientSteps steps = ComputePlateCoefficients(*this);
-    m_strength1 = steps.strength1;
-    m_strength2 = steps.strength2;
-    m_span = steps.span;
-    m_momentCoeff = steps.m;
-    m_deflCoeff = steps.mu;
-    m_deflLimit = steps.deflLimit;
+    KeepPlateCoefficients(*this, ComputePlateCoefficients(*this));
 }

@@ -24,6 +24,8 @@ struct CoefficientLookup {
     int lowerRow = -1; // interval from this row to the next; -1 when no interval encloses
     double m = 0.0;    // interpolated, before storing as a float
     double mu = 0.0;
+    CoefficientRow lower{}; // the two rows of the interval, when there is one
+    CoefficientRow upper{};
 };
 
 // Interpolates linearly in `table`; both ends of an interval count as inside. With
@@ -46,8 +48,10 @@ struct PlateCoefficientSteps {
     double ratio = 0.0;     // the ratio as searched in the table
     ThreeEdgeEndRule endRule = ThreeEdgeEndRule::None;
     CoefficientLookup lookup; // the rows interpolated (lowerRow -1 for fixed values and end rules)
-    bool scaled = false;      // point and slot tables are on a scale of their own
-    float tableM = 0.0f;      // m and mu as looked up, before any scaling
+    float tableLowest = 0.0f; // the ratios the support type's table covers
+    float tableHighest = 0.0f;
+    bool scaled = false; // point and slot tables are on a scale of their own
+    float tableM = 0.0f; // m and mu as looked up, before any scaling
     float tableMu = 0.0f;
     float m = 0.0f;           // bending-moment coefficient entering the formulas
     float mu = 0.0f;          // deflection coefficient entering the formulas
@@ -56,3 +60,6 @@ struct PlateCoefficientSteps {
 };
 
 PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc);
+
+// What UpdateCoefficients keeps in the record: strengths, span, m, mu and the deflection limit.
+void KeepPlateCoefficients(CGlassCalc& calc, const PlateCoefficientSteps& steps);

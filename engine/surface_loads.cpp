@@ -87,11 +87,35 @@ double TotalGlassThickness(const CGlassCalc& calc)
     return static_cast<double>(calc.m_thickness1) + calc.m_thickness2;
 }
 
+void KeepWindLoad(CGlassCalc& calc, const WindLoadSteps& steps)
+{
+    calc.m_heightCoeff = steps.heightCoeff;
+    calc.m_gustFactor = static_cast<float>(steps.gustFactor); // stored as a float
+}
+
+SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc)
+{
+    SeismicLoadSteps s{};
+    s.alphaMax = SeismicInfluenceCoefficient(calc.m_seismicLevel);
+    s.selfWeight = calc.SelfWeight();
+    s.load = s.selfWeight * s.alphaMax * kSeismicFactor;
+    return s;
+}
+
+double CharacteristicCombination(double windLoad, double seismicLoad)
+{
+    return windLoad + 0.5 * seismicLoad;
+}
+
+double DesignCombination(double windLoad, double seismicLoad)
+{
+    return 1.4 * windLoad + 0.65 * seismicLoad;
+}
+
 double CGlassCalc::WindLoad()
 {
     const WindLoadSteps steps = ComputeWindLoad(*this);
-    m_heightCoeff = steps.heightCoeff;
-    m_gustFactor = static_cast<float>(steps.gustFactor); // stored as a float
+    KeepWindLoad(*this, steps);
     return steps.characteristic;
 }
 
@@ -102,22 +126,23 @@ double CGlassCalc::SelfWeight() const
 
 double CGlassCalc::SeismicLoad()
 {
-    m_alphaMax = SeismicInfluenceCoefficient(m_seismicLevel);
-    return SelfWeight() * m_alphaMax * kSeismicFactor;
+    const SeismicLoadSteps steps = ComputeSeismicLoad(*this);
+    m_alphaMax = steps.alphaMax;
+    return steps.load;
 }
 
 double CGlassCalc::CharacteristicLoad()
 {
     if (m_directLoad)
         return m_directCharLoad;
-    const double seismicShare = 0.5 * SeismicLoad();
-    return WindLoad() + seismicShare;
+    const double seismicLoad = SeismicLoad();
+    return CharacteristicCombination(WindLoad(), seismicLoad);
 }
 
 double CGlassCalc::DesignLoad()
 {
     if (m_directLoad)
         return m_directDesignLoad;
-    const double seismicShare = 0.65 * SeismicLoad();
-    return 1.4 * WindLoad() + seismicShare;
+    const double seismicLoad = SeismicLoad();
+    return DesignCombination(WindLoad(), seismicLoad);
 }

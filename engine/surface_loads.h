@@ -37,5 +37,22 @@ struct WindLoadSteps {
 
 WindLoadSteps ComputeWindLoad(const CGlassCalc& calc);
 
+// What WindLoad keeps in the record of the wind load it computed: mu_z and beta_gz.
+void KeepWindLoad(CGlassCalc& calc, const WindLoadSteps& steps);
+
+// Every value on the way to the characteristic seismic load, q_Ek = 5 alpha_max G.
+struct SeismicLoadSteps {
+    double selfWeight; // G, N/mm²
+    float alphaMax;    // seismic influence coefficient
+    double load;       // q_Ek, N/mm²
+};
+
+SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc);
+
+// The two combinations of the characteristic wind and seismic loads (N/mm²): w_k + 0.5 q_Ek for
+// the deflection and the reduction factors, 1.4 w_k + 0.65 q_Ek for the stresses.
+double CharacteristicCombination(double windLoad, double seismicLoad);
+double DesignCombination(double windLoad, double seismicLoad);
+
 // Glass thickness that weighs on the supports: t1 alone for a monolithic pane, t1 + t2 otherwise.
 double TotalGlassThickness(const CGlassCalc& calc);

@@ -4,7 +4,8 @@
 #include <cmath>
 
 #include "check_breakdown.h"
-#include "default_pane.h"
+#include "field_text.h"
+#include "test_panes.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ class Breakdown : public testing::TestWithParam<int> {};
 
 TEST_P(Breakdown, AgreesWithTheCheck)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_support = static_cast<SupportType>(GetParam());
     if (calc.m_support == SupportType::SixPoints)
         calc.m_b = 3000.0f;
@@ -39,14 +40,14 @@ INSTANTIATE_TEST_SUITE_P(EightSupportTypes, Breakdown, testing::Range(0, 8));
 
 TEST(Breakdown, DefaultPaneInDetail)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     const CheckBreakdown b = BreakDownCheck(calc);
     EXPECT_FALSE(b.directLoad);
     EXPECT_EQ(b.plate.lookup.lowerRow, 15 - 1); // a square pane sits on the last row
-    EXPECT_EQ(SixDigits(b.ply1.share), "0.55");
-    EXPECT_EQ(SixDigits(b.ply1.eta), "0.761471");
+    EXPECT_EQ(FormatFloatField(b.ply1.share), "0.55");
+    EXPECT_EQ(FormatFloatField(b.ply1.eta), "0.761471");
     EXPECT_EQ(b.deflection.etaThickness, 5u);
-    EXPECT_EQ(SixDigits(b.deflection.equivalentThickness), "5.98462");
+    EXPECT_EQ(FormatFloatField(b.deflection.equivalentThickness), "5.98462");
     // D = E t³ / (12 (1 − ν²)) with t_e = 5.98462 mm
     EXPECT_NEAR(b.deflection.rigidity, 72000.0 * std::pow(5.9846249, 3) / 11.52, 1.0);
     EXPECT_LT(Utilisation(b.results.deflection, calc.m_deflLimit), 1.0);
@@ -54,7 +55,7 @@ TEST(Breakdown, DefaultPaneInDetail)
 
 TEST(Breakdown, DirectLoadsSkipWindAndSeismic)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_directLoad = true;
     calc.m_directCharLoad = 0.0015f;
     calc.m_directDesignLoad = 0.0021f;

@@ -1,29 +1,12 @@
 // The constant tables as the constructor fills them.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <span>
 #include <type_traits>
 
 #include "glass_calc.h"
 
 namespace {
-
-TEST(CoefficientTables, ReadBackTheirRows)
-{
-    const CGlassCalc calc;
-    const CoefficientRow& threeEdgeLast = calc.m_tableThreeEdge[20];
-    EXPECT_EQ(threeEdgeLast.ratio, 1.5f);
-    EXPECT_EQ(threeEdgeLast.m, 0.125f);
-    EXPECT_EQ(threeEdgeLast.mu, 0.01302f);
-    EXPECT_EQ(calc.m_tableSixPoint[0].ratio, 0.3f);
-    EXPECT_EQ(calc.m_tableSixPoint[0].m, 0.99f);
-    EXPECT_EQ(calc.m_tableSixPoint[0].mu, 0.938f);
-    EXPECT_EQ(calc.m_etaTable[13].theta, 400.0f);
-    EXPECT_EQ(calc.m_etaTable[13].eta, 0.5f);
-    EXPECT_EQ(calc.m_tableTwoPointOneSlot[12].m, 2.43f);
-    EXPECT_EQ(calc.m_tableFourCornerClamped[9].mu, 2.0f);
-}
 
 TEST(CoefficientTables, StripValuesAreTheSameFloatsEverywhere)
 {
@@ -91,29 +74,6 @@ TEST(CoefficientTables, EachRecordOwnsItsTables)
     const CGlassCalc second;
     first.m_etaTable[0].eta = 0.0f;
     EXPECT_EQ(second.m_etaTable[0].eta, 1.0f);
-}
-
-TEST(CalculationRecord, IsDestroyedThroughItsVirtualDestructor)
-{
-    static_assert(std::has_virtual_destructor_v<CGlassCalc>);
-    static bool destroyed = false;
-    struct Watched : CGlassCalc {
-        ~Watched() override { destroyed = true; }
-    };
-    std::unique_ptr<CGlassCalc> record = std::make_unique<Watched>();
-    record.reset();
-    EXPECT_TRUE(destroyed);
-}
-
-TEST(CalculationRecord, EnumerationsCountFromTheFirstButton)
-{
-    static_assert(sizeof(TerrainCategory) == 4 && sizeof(SeismicLevel) == 4 &&
-                  sizeof(SupportType) == 4 && sizeof(GlassBuild) == 4 && sizeof(GlassKind) == 4);
-    EXPECT_EQ(static_cast<int>(TerrainCategory::A), 0);
-    EXPECT_EQ(static_cast<int>(SeismicLevel::Degree9), 6);
-    EXPECT_EQ(static_cast<int>(SupportType::FourCornersClamped), 7);
-    EXPECT_EQ(static_cast<int>(GlassBuild::Insulating), 2);
-    EXPECT_EQ(static_cast<int>(GlassKind::Tempered), 3);
 }
 
 } // namespace

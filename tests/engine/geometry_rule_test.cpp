@@ -72,17 +72,21 @@ TEST(Geometry, RatioThatIsNotANumberFails)
 
 TEST(Geometry, Ply2ThicknessOfZeroBecomesThreeWhateverTheSupport)
 {
-    std::uint32_t thickness2 = 0;
-    EXPECT_TRUE(IsGeometryValid(SupportType::TwoEdges, 1500, 1500, 125, 125, thickness2));
-    EXPECT_EQ(thickness2, 3u);
+    Pane pane = kDefaultPane;
+    pane.support = SupportType::TwoEdges;
+    pane.thickness2 = 0;
+    EXPECT_TRUE(ApplyGeometryRule(pane).valid());
+    EXPECT_EQ(pane.thickness2, 3u);
 
-    thickness2 = 0;
-    EXPECT_FALSE(IsGeometryValid(SupportType::FourPoints, 100, 1500, 125, 125, thickness2));
-    EXPECT_EQ(thickness2, 3u);
+    pane.support = SupportType::FourPoints;
+    pane.a = 100.0f;
+    pane.thickness2 = 0;
+    EXPECT_FALSE(ApplyGeometryRule(pane).valid());
+    EXPECT_EQ(pane.thickness2, 3u);
 
-    thickness2 = 8;
-    IsGeometryValid(SupportType::FourEdges, 1500, 1500, 125, 125, thickness2);
-    EXPECT_EQ(thickness2, 8u);
+    pane.thickness2 = 8;
+    ApplyGeometryRule(pane);
+    EXPECT_EQ(pane.thickness2, 8u);
 }
 
 } // namespace

@@ -5,8 +5,9 @@
 #include <limits>
 
 #include "check_run.h"
-#include "default_pane.h"
+#include "field_text.h"
 #include "plate_checks.h"
+#include "test_panes.h"
 
 namespace {
 
@@ -136,12 +137,12 @@ TEST_P(WorkedExampleChecks, GiveTheExpectedFigures)
 {
     const WorkedCase& c = GetParam();
     CGlassCalc calc = WorkedExample(c.build, c.t1, c.t2);
-    EXPECT_EQ(SixDigits(calc.StressPly1()), c.stress1);
-    EXPECT_EQ(SixDigits(calc.m_eta), c.eta1);
-    EXPECT_EQ(SixDigits(calc.StressPly2()), c.stress2);
-    EXPECT_EQ(SixDigits(calc.m_eta), c.eta2);
-    EXPECT_EQ(SixDigits(calc.Deflection()), c.deflection);
-    EXPECT_EQ(SixDigits(calc.m_eta), c.etaDeflection);
+    EXPECT_EQ(FormatFloatField(calc.StressPly1()), c.stress1);
+    EXPECT_EQ(FormatFloatField(calc.m_eta), c.eta1);
+    EXPECT_EQ(FormatFloatField(calc.StressPly2()), c.stress2);
+    EXPECT_EQ(FormatFloatField(calc.m_eta), c.eta2);
+    EXPECT_EQ(FormatFloatField(calc.Deflection()), c.deflection);
+    EXPECT_EQ(FormatFloatField(calc.m_eta), c.etaDeflection);
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WorkedExampleChecks, testing::ValuesIn(kWorked),
@@ -151,8 +152,8 @@ TEST(WorkedExampleChecks, ThetaOfTheMonolithicPane)
 {
     const CGlassCalc calc = WorkedExample(GlassBuild::Monolithic, 6, 5);
     const ReductionSteps steps = ComputeReductionFactor(calc, 0.001f, 1500.0f, 6);
-    EXPECT_EQ(SixDigits(steps.theta), "54.2535");
-    EXPECT_EQ(SixDigits(steps.eta), "0.79724");
+    EXPECT_EQ(FormatFloatField(steps.theta), "54.2535");
+    EXPECT_EQ(FormatFloatField(steps.eta), "0.79724");
 }
 
 TEST(Signs, ResultAtItsLimitFails)
@@ -175,7 +176,7 @@ TEST(Signs, StressBeyondItsStrengthIsNegated)
     CGlassCalc calc = WorkedExample(GlassBuild::Monolithic, 6, 5);
     calc.m_strength1 = 10.0f;
     const double stress = calc.StressPly1();
-    EXPECT_EQ(SixDigits(stress), "-18.4999");
+    EXPECT_EQ(FormatFloatField(stress), "-18.4999");
     EXPECT_FALSE(Passes(stress));
 }
 
@@ -220,7 +221,7 @@ TEST(Signs, ZeroSpanFails)
 
 TEST(Signs, UnknownBuildFailsEveryCheck)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_build = static_cast<GlassBuild>(5);
     const CheckResults r = RunCheck(calc);
     EXPECT_FALSE(Passes(r.stress1));

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "check_run.h"
-#include "default_pane.h"
 #include "plate_coefficients.h"
+#include "test_panes.h"
 
 namespace {
 
 // The default pane with other support and sides (mm).
 CGlassCalc PaneWith(SupportType support, float a, float b, float c, float d)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_support = support;
     calc.m_a = a;
     calc.m_b = b;
@@ -55,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Strength, testing::ValuesIn(kStrengths),
 
 TEST(Strength, MonolithicPaneStillGetsAPly2Value)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_build = GlassBuild::Monolithic;
     calc.m_kind2 = GlassKind::Float;
     calc.m_thickness2 = 20;
@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(Geometries, NoCoefficient, testing::ValuesIn(kNoCoeffic
 
 TEST(Coefficients, UnknownGlassKindFailsItsPly)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_kind1 = static_cast<GlassKind>(4);
     const CheckResults r = RunCheck(calc);
     EXPECT_TRUE(std::isnan(calc.m_strength1));

@@ -6,17 +6,18 @@
 #include <limits>
 
 #include "check_breakdown.h"
-#include "default_pane.h"
+#include "field_text.h"
 #include "shown_values.h"
+#include "test_panes.h"
 
 namespace {
 
 TEST(ShownValues, LoadsInKiloNewtonsPerSquareMetre)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     const CheckResults r = RunCheck(calc);
-    EXPECT_EQ(SixDigits(ShownLoad(r.charLoad)), "1.08948");
-    EXPECT_EQ(SixDigits(ShownLoad(r.designLoad)), "1.51503");
+    EXPECT_EQ(FormatFloatField(ShownLoad(r.charLoad)), "1.08948");
+    EXPECT_EQ(FormatFloatField(ShownLoad(r.designLoad)), "1.51503");
     // A typed 1.5 kN/m² goes in as 0.0015 N/mm² and comes back as 1.5.
     EXPECT_EQ(ShownLoad(static_cast<float>(1.5f * 0.001)), 1.5f);
 }
@@ -32,7 +33,7 @@ TEST(ShownValues, MagnitudeDropsTheSignOfAFailingResult)
 
 TEST(ShownValues, StressStartsFromTheShareOfTheDesignLoad)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     const CheckBreakdown b = BreakDownCheck(calc);
     EXPECT_EQ(b.ply1.shareDesignLoad, b.results.designLoad * 0.55f);
     EXPECT_EQ(b.ply2.shareDesignLoad, b.results.designLoad * 0.5f);

@@ -4,14 +4,15 @@
 #include <cmath>
 
 #include "check_run.h"
-#include "default_pane.h"
+#include "field_text.h"
 #include "surface_loads.h"
+#include "test_panes.h"
 
 namespace {
 
 TEST(SurfaceLoads, DefaultPaneStepByStep)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     const WindLoadSteps wind = ComputeWindLoad(calc);
     EXPECT_NEAR(wind.fluctuation, 0.57645, 5e-6);
     EXPECT_NEAR(wind.gustFactor, 1.82997, 5e-6);
@@ -25,8 +26,8 @@ TEST(SurfaceLoads, DefaultPaneStepByStep)
     EXPECT_NEAR(calc.SelfWeight(), 0.000256, 1e-12);
     EXPECT_NEAR(calc.SeismicLoad(), 0.0002048, 1e-10);
     EXPECT_EQ(calc.m_alphaMax, 0.16f);
-    EXPECT_EQ(SixDigits(static_cast<float>(calc.CharacteristicLoad() * 1000.0f)), "1.08948");
-    EXPECT_EQ(SixDigits(static_cast<float>(calc.DesignLoad() * 1000.0f)), "1.51503");
+    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.CharacteristicLoad() * 1000.0f)), "1.08948");
+    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.DesignLoad() * 1000.0f)), "1.51503");
 }
 
 struct WindOptionCase {
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(TerrainBAt10m, WindOptions, testing::ValuesIn(kWindOpti
 
 TEST(SurfaceLoads, NoPressureLeavesTheLowerBound)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_shapeCoeff = 0.0f;
     EXPECT_DOUBLE_EQ(calc.WindLoad(), 0.75 * 0.001);
     calc.m_windPlus10 = true;
@@ -142,7 +143,7 @@ TEST(SurfaceLoads, FloorsHoldUpToTheirHeights)
 
 TEST(SurfaceLoads, SeismicLoadByLevel)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_build = GlassBuild::Monolithic;
     calc.m_thickness1 = 10;
     const double expected[] = {0.0,       0.0000512, 0.0001024, 0.0001536,
@@ -157,7 +158,7 @@ TEST(SurfaceLoads, SeismicLoadByLevel)
 
 TEST(SurfaceLoads, NoSeismicDesignLeavesWindAlone)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_seismicLevel = SeismicLevel::None;
     const double wind = calc.WindLoad();
     EXPECT_EQ(calc.CharacteristicLoad(), wind);
@@ -166,7 +167,7 @@ TEST(SurfaceLoads, NoSeismicDesignLeavesWindAlone)
 
 TEST(SurfaceLoads, SelfWeightCountsThePliesOfTheBuild)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_build = GlassBuild::Monolithic;
     calc.m_thickness1 = 10;
     calc.m_thickness2 = 8;
@@ -178,7 +179,7 @@ TEST(SurfaceLoads, SelfWeightCountsThePliesOfTheBuild)
 
 TEST(SurfaceLoads, DirectModeReturnsTheGivenLoadsAndComputesNothing)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_directLoad = true;
     calc.m_directCharLoad = 0.0015f;
     calc.m_directDesignLoad = 0.002f;
@@ -211,7 +212,7 @@ class UndefinedWind : public testing::TestWithParam<UndefinedWindCase> {};
 TEST_P(UndefinedWind, FailsEveryCheck)
 {
     const UndefinedWindCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_terrain = c.terrain;
     calc.m_height = c.height;
     const double wind = calc.WindLoad();
@@ -231,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Heights, UndefinedWind, testing::ValuesIn(kUndefinedWin
 
 TEST(SurfaceLoads, UnknownSeismicLevelFailsTheChecks)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_seismicLevel = static_cast<SeismicLevel>(7);
     const CheckResults r = RunCheck(calc);
     EXPECT_TRUE(std::isnan(r.charLoad));

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "calculation_sheet.h"
-#include "default_pane.h"
+#include "test_panes.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ class HeightNotes : public testing::TestWithParam<NoteCase> {};
 TEST_P(HeightNotes, AppearExactlyWhenTheHeightCallsForThem)
 {
     const NoteCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_terrain = c.terrain;
     calc.m_height = c.height;
     calc.m_directLoad = c.directLoad;
@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(TerrainsAndHeights, HeightNotes, testing::ValuesIn(kNot
 
 TEST(HeightNotes, NameTheGradientHeightOfTheTerrain)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_terrain = TerrainCategory::D;
     calc.m_height = 460.0f;
     const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};

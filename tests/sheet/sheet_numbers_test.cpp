@@ -12,7 +12,7 @@
 
 #include "calculation_sheet.h"
 #include "check_breakdown.h"
-#include "default_pane.h"
+#include "test_panes.h"
 #include "field_text.h"
 #include "sheet_reading.h"
 #include "shown_values.h"
@@ -62,7 +62,7 @@ const PaneCase kCases[] = {
 
 CGlassCalc PaneOf(const PaneCase& c)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_support = c.support;
     calc.m_build = c.build;
     calc.m_thickness1 = c.thickness1;

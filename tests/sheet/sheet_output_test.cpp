@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "calculation_sheet.h"
-#include "default_pane.h"
+#include "test_panes.h"
 #include "sheet_reading.h"
 
 namespace {
@@ -32,7 +32,7 @@ std::size_t Count(const std::string& text, const std::string& what)
 // The default pane on six points with b = 1500: (1500 - 250) / (750 - 125) = 2, outside its window.
 CGlassCalc SixPointsTooShort()
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_support = SupportType::SixPoints;
     return calc;
 }
@@ -40,7 +40,7 @@ CGlassCalc SixPointsTooShort()
 std::vector<SheetPane> MixedSchedule()
 {
     const CGlassCalc six = SixPointsTooShort();
-    return {SheetPaneOf("W-1", DefaultPane()),
+    return {SheetPaneOf("W-1", RecordOf(kDefaultPane)),
             SheetPaneWithInputError("W-2", "column a: \"x\" is not a number"),
             SheetPaneOf("W-3", six),
             SheetPaneWithInvalidGeometry(
@@ -93,7 +93,7 @@ TEST(SheetOutput, NoFileWhenNoPaneHasASheet)
 TEST(SheetOutput, EachPaneStartsOnANewPage)
 {
     std::vector<SheetPane> panes = MixedSchedule();
-    panes.push_back(SheetPaneOf("W-5", DefaultPane()));
+    panes.push_back(SheetPaneOf("W-5", RecordOf(kDefaultPane)));
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(Count(html, "<h1"), 2u);
     EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always\">"), 1u);
@@ -103,7 +103,7 @@ TEST(SheetOutput, EachPaneStartsOnANewPage)
 TEST(SheetOutput, ALabelCannotInjectMarkup)
 {
     const std::vector<SheetPane> panes = {
-        SheetPaneOf("<script>alert('x')</script> & \"W\"", DefaultPane())};
+        SheetPaneOf("<script>alert('x')</script> & \"W\"", RecordOf(kDefaultPane))};
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;W&quot;"),
@@ -113,7 +113,7 @@ TEST(SheetOutput, ALabelCannotInjectMarkup)
 TEST(SheetOutput, TheSupportDrawingStandsInlineAsSvg)
 {
     for (int support = 0; support < 8; ++support) {
-        CGlassCalc calc = DefaultPane();
+        CGlassCalc calc = RecordOf(kDefaultPane);
         calc.m_support = static_cast<SupportType>(support);
         if (calc.m_support == SupportType::SixPoints)
             calc.m_b = 3000.0f; // lets six points pass its window
@@ -155,7 +155,7 @@ TEST_P(SheetFormats, TheExtensionChoosesAndThePathIsKeptAsGiven)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(c.file);
-    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", DefaultPane())};
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RecordOf(kDefaultPane))};
     const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
     EXPECT_EQ(outcome.written, c.format.has_value()) << outcome.error;
     EXPECT_EQ(QFile::exists(path), c.format.has_value());
@@ -176,7 +176,7 @@ TEST(SheetOutput, AnUnwritablePathIsReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/sheet.html");
-    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", DefaultPane())};
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RecordOf(kDefaultPane))};
     const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
     EXPECT_FALSE(outcome.written);
     EXPECT_NE(outcome.error.find("missing/sheet.html"), std::string::npos) << outcome.error;
@@ -184,7 +184,7 @@ TEST(SheetOutput, AnUnwritablePathIsReported)
 
 TEST(SheetOutput, DirectLoadsAreShownAsGiven)
 {
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_directLoad = true;
     calc.m_directCharLoad = static_cast<float>(1.5f * 0.001); // as the dialog hands them over
     calc.m_directDesignLoad = static_cast<float>(2.1f * 0.001);
@@ -206,7 +206,7 @@ TEST(SheetOutput, EveryHeadingOfAPdfPageIsFoundOnceInItsText)
     const QString path = dir.filePath("two.pdf");
     std::vector<SheetPane> panes;
     for (const SupportType support : {SupportType::TwoEdges, SupportType::SixPoints}) {
-        CGlassCalc calc = DefaultPane();
+        CGlassCalc calc = RecordOf(kDefaultPane);
         calc.m_support = support;
         calc.m_b = 3000.0f;
         panes.push_back(SheetPaneOf("P", calc));
@@ -273,7 +273,7 @@ class OddPanes : public testing::TestWithParam<OddCase> {};
 TEST_P(OddPanes, FailOnTheSheetAsInTheDialog)
 {
     const OddCase& c = GetParam();
-    CGlassCalc calc = DefaultPane();
+    CGlassCalc calc = RecordOf(kDefaultPane);
     calc.m_support = c.support;
     calc.m_build = c.build;
     calc.m_thickness1 = c.thickness1;
