@@ -9,6 +9,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : CAuxiliaryDlg(parent)
     Ui::AboutDlg form;
     form.setupUi(this);
     ApplyDialogTemplate(*this);
+    ShowLastLineWhole(*form.aboutText);
 }
 
 CAboutDlg::~CAboutDlg() = default;

@@ -1,4 +1,4 @@
-// Turns a template's dialog-unit geometry into pixels of the dialog's font.
+// Turns a template's dialog-unit geometry into pixels of the template's face.
 #include "dialog_template.h"
 
 #include <QDialog>
@@ -6,12 +6,14 @@
 #include <QVariant>
 #include <QWidget>
 
+#include <algorithm>
+
 #include "bitmap_resources.h"
 #include "dialog_units.h"
 
 QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog)
 {
-    const DialogBaseUnits base = MeasureDialogBaseUnits(dialog.font());
+    const DialogBaseUnits base = DialogBaseUnitsOf(dialog);
     QHash<int, QWidget*> controls;
     // The controls are all children of the dialog itself, as in the template: group boxes are
     // frames drawn behind them, so every rectangle is relative to the dialog.
@@ -30,4 +32,11 @@ QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog)
     }
     dialog.setFixedSize(MapDialogRect(QRect(QPoint(0, 0), dialog.size()), base).size());
     return controls;
+}
+
+void ShowLastLineWhole(QLabel& text)
+{
+    const int needed =
+        text.wordWrap() ? text.heightForWidth(text.width()) : text.sizeHint().height();
+    text.resize(text.width(), std::max(text.height(), needed));
 }

@@ -1,30 +1,32 @@
-// Conversion of dialog units to pixels from the dialog font's metrics.
+// Conversion of dialog units to pixels from the template faces' metrics.
 #include "dialog_units.h"
 
 #include <QFont>
-#include <QFontMetrics>
-#include <QString>
+#include <QWidget>
+
+#include <cmath>
 
 namespace {
 
-// number × numerator / denominator, rounded half away from zero, without overflow for the
-// sizes of a form.
-int ScaleRounded(int number, int numerator, int denominator)
+constexpr double kPointsPerInch = 72.0;
+
+// units × base / divisor, to the nearest pixel, halves away from zero.
+int ScaleRounded(int units, double base, int divisor)
 {
-    const long long product = static_cast<long long>(number) * numerator;
-    const long long half = denominator / 2;
-    return static_cast<int>(product >= 0 ? (product + half) / denominator
-                                         : -((-product + half) / denominator));
+    return static_cast<int>(std::lround(units * base / divisor));
 }
 
 } // namespace
 
-DialogBaseUnits MeasureDialogBaseUnits(const QFont& font)
+DialogBaseUnits TemplateBaseUnits(double pointSize, double logicalDpi)
 {
-    const QFontMetrics metrics(font);
-    const int letters = metrics.horizontalAdvance(
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    return {(letters / 26 + 1) / 2, metrics.height()};
+    const double em = pointSize * logicalDpi / kPointsPerInch;
+    return {em / 2.0, em};
+}
+
+DialogBaseUnits DialogBaseUnitsOf(const QWidget& dialog)
+{
+    return TemplateBaseUnits(dialog.font().pointSizeF(), dialog.logicalDpiY());
 }
 
 QRect MapDialogRect(const QRect& dialogUnits, DialogBaseUnits base)

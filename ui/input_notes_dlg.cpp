@@ -3,8 +3,6 @@
 
 #include <QLabel>
 
-#include <algorithm>
-
 #include "dialog_template.h"
 #include "ui_input_notes_dlg.h"
 
@@ -13,11 +11,8 @@ CInputNotesDlg::CInputNotesDlg(QWidget* parent) : CAuxiliaryDlg(parent)
     Ui::InputNotesDlg form;
     form.setupUi(this);
     ApplyDialogTemplate(*this);
-    // The rectangles hold their lines at the font's height, and Qt sets a line a pixel or so
-    // taller: a text that would lose the foot of its last line grows downwards, inside its group
-    // box, to show it whole.
     for (QLabel* text : {form.terrainNotes, form.windCodeNotes, form.inputCautions})
-        text->resize(text->width(), std::max(text->height(), text->heightForWidth(text->width())));
+        ShowLastLineWhole(*text);
 }
 
 CInputNotesDlg::~CInputNotesDlg() = default;

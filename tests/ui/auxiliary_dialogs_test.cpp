@@ -74,14 +74,10 @@ template <std::size_t N> QString Lines(const char* const (&lines)[N])
     return text.join('\n');
 }
 
-const QStringList kChineseFaces = {"宋体",
-                                   "隶书",
-                                   "SimSun",
-                                   "LiSu",
-                                   "STLiti",
-                                   "Noto Serif CJK SC",
-                                   "Noto Sans CJK SC",
-                                   "WenQuanYi Micro Hei"};
+// The faces that stand in for the templates' 宋体 and 隶书: Simplified Chinese, with the
+// template faces' metrics (宋体) or their calligraphic look (隶书).
+const QStringList kSongFaces = {"SimSun", "AR PL UMing CN"};
+const QStringList kClericalFaces = {"LiSu", "STLiti", "AR PL UKai CN"};
 
 // The dialog's children of one kind, top to bottom.
 template <class Widget> QList<Widget*> FromTop(const QWidget& dialog)
@@ -94,7 +90,7 @@ template <class Widget> QList<Widget*> FromTop(const QWidget& dialog)
 
 QRect Pixels(const QWidget& dialog, const QRect& dialogUnits)
 {
-    return MapDialogRect(dialogUnits, MeasureDialogBaseUnits(dialog.font()));
+    return MapDialogRect(dialogUnits, DialogBaseUnitsOf(dialog));
 }
 
 enum class Auxiliary { InputNotes, About };
@@ -187,7 +183,7 @@ private slots:
         QCOMPARE(notes.windowTitle(), QString::fromUtf8(kNotesTitle));
         QCOMPARE(notes.size(), Pixels(notes, QRect(0, 0, 369, 277)).size());
         QCOMPARE(notes.font().pointSize(), 9);
-        QVERIFY2(kChineseFaces.contains(QFontInfo(notes.font()).family()),
+        QVERIFY2(kSongFaces.contains(QFontInfo(notes.font()).family()),
                  qPrintable(QFontInfo(notes.font()).family()));
 
         const QList<QGroupBox*> groups = FromTop<QGroupBox>(notes);
@@ -225,7 +221,7 @@ private slots:
         QCOMPARE(about.size(), Pixels(about, QRect(0, 0, 156, 37)).size());
         QCOMPARE(about.font().pointSize(), 12);
         QCOMPARE(about.font().family(), QString("隶书"));
-        QVERIFY2(kChineseFaces.contains(QFontInfo(about.font()).family()),
+        QVERIFY2(kClericalFaces.contains(QFontInfo(about.font()).family()),
                  qPrintable(QFontInfo(about.font()).family()));
 
         const QList<QLabel*> labels = FromTop<QLabel>(about);
@@ -240,7 +236,13 @@ private slots:
         QVERIFY(about.rect().contains((*emblem)->geometry()));
 
         const QLabel* text = labels[0] == *emblem ? labels[1] : labels[0];
-        QCOMPARE(text->geometry(), Pixels(about, QRect(47, 7, 102, 26)));
+        // At its place and width; the lines whole, if need be a little below the rectangle, but
+        // inside the box.
+        const QRect rect = Pixels(about, QRect(47, 7, 102, 26));
+        QCOMPARE(text->pos(), rect.topLeft());
+        QCOMPARE(text->width(), rect.width());
+        QVERIFY(text->height() >= rect.height());
+        QVERIFY(about.rect().contains(text->geometry()));
         QVERIFY(!text->wordWrap());
         const QStringList lines = text->text().split('\n');
         QCOMPARE(lines.size(), 3); // title and version, maker, rights

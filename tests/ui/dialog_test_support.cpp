@@ -116,7 +116,7 @@ QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key)
 
     // Between the two outer groups: nothing but the form.
     const QPoint background =
-        MapDialogRect(QRect(100, 161, 0, 0), MeasureDialogBaseUnits(dialog.font())).topLeft();
+        MapDialogRect(QRect(100, 161, 0, 0), DialogBaseUnitsOf(dialog)).topLeft();
     if (dialog.childAt(background))
         qFatal("the form's background is covered at (%d, %d)", background.x(), background.y());
     QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, background);

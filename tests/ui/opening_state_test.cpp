@@ -275,14 +275,21 @@ private slots:
         QVERIFY((m_dialog->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
     }
 
-    // Han characters must come from a Simplified Chinese face, not a Japanese one.
+    // Han characters must come from a Simplified Chinese face, not a Japanese one, and one
+    // with 宋体's metrics, so that every caption fits its rectangle.
     void font()
     {
         QCOMPARE(m_dialog->font().pointSize(), 9);
         const QString family = QFontInfo(m_dialog->font()).family();
-        const QStringList chinese = {"宋体", "SimSun", "Noto Serif CJK SC", "Noto Sans CJK SC",
-                                     "WenQuanYi Micro Hei"};
-        QVERIFY2(chinese.contains(family), qPrintable(family));
+        const QStringList songFaces = {"SimSun", "AR PL UMing CN"};
+        QVERIFY2(songFaces.contains(family), qPrintable(family));
+    }
+
+    // At 96 dpi the form has the size its template has in 宋体 9 pt.
+    void realSize()
+    {
+        QCOMPARE(m_dialog->logicalDpiY(), 96);
+        QCOMPARE(m_dialog->size(), QSize(567, 419));
     }
 
     // Every control stands at its template rectangle scaled by the dialog font's base units.
@@ -303,7 +310,7 @@ private slots:
     {
         QFETCH(int, id);
         QFETCH(QRect, dialogUnits);
-        const DialogBaseUnits base = MeasureDialogBaseUnits(m_dialog->font());
+        const DialogBaseUnits base = DialogBaseUnitsOf(*m_dialog);
         QCOMPARE(m_dialog->GetDlgItem(id)->geometry(), MapDialogRect(dialogUnits, base));
         QCOMPARE(m_dialog->size(), MapDialogRect(QRect(0, 0, 378, 279), base).size());
     }
@@ -346,43 +353,53 @@ private slots:
     }
 };
 
-// Dialog units to pixels, with round numbers of the kind a 9 pt CJK face gives.
+// Dialog units to pixels from the template faces' metrics.
 class DialogUnits : public QObject {
     Q_OBJECT
 private slots:
+    // 宋体 and 隶书 are em-square faces: a line one em high, Latin letters half an em wide.
+    void baseUnits_data()
+    {
+        QTest::addColumn<double>("points");
+        QTest::addColumn<double>("dpi");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<double>("height");
+        QTest::addRow("宋体 9 pt at 96 dpi") << 9.0 << 96.0 << 6.0 << 12.0;
+        QTest::addRow("隶书 12 pt at 96 dpi") << 12.0 << 96.0 << 8.0 << 16.0;
+        QTest::addRow("宋体 9 pt at 120 dpi") << 9.0 << 120.0 << 7.5 << 15.0;
+    }
+    void baseUnits()
+    {
+        QFETCH(double, points);
+        QFETCH(double, dpi);
+        QFETCH(double, width);
+        QFETCH(double, height);
+        const DialogBaseUnits base = TemplateBaseUnits(points, dpi);
+        QCOMPARE(base.width, width);
+        QCOMPARE(base.height, height);
+    }
+
     void mapping_data()
     {
         QTest::addColumn<QRect>("dialogUnits");
-        QTest::addColumn<int>("baseWidth");
-        QTest::addColumn<int>("baseHeight");
+        QTest::addColumn<double>("baseWidth");
+        QTest::addColumn<double>("baseHeight");
         QTest::addColumn<QRect>("pixels");
-        QTest::addRow("serif 9 pt")
-            << QRect(200, 231, 27, 14) << 8 << 17 << QRect(400, 491, 54, 30);
-        QTest::addRow("halves round up") << QRect(1, 1, 3, 4) << 6 << 12 << QRect(2, 2, 5, 6);
-        QTest::addRow("whole form") << QRect(0, 0, 378, 279) << 8 << 17 << QRect(0, 0, 756, 593);
+        QTest::addRow("the main form at 96 dpi")
+            << QRect(0, 0, 378, 279) << 6.0 << 12.0 << QRect(0, 0, 567, 419);
+        QTest::addRow("edit a at 96 dpi")
+            << QRect(200, 231, 27, 14) << 6.0 << 12.0 << QRect(300, 347, 41, 21);
+        QTest::addRow("halves round up") << QRect(1, 1, 3, 4) << 6.0 << 12.0 << QRect(2, 2, 5, 6);
+        QTest::addRow("fractional units at 120 dpi")
+            << QRect(0, 0, 378, 279) << 7.5 << 15.0 << QRect(0, 0, 709, 523);
     }
     void mapping()
     {
         QFETCH(QRect, dialogUnits);
-        QFETCH(int, baseWidth);
-        QFETCH(int, baseHeight);
+        QFETCH(double, baseWidth);
+        QFETCH(double, baseHeight);
         QFETCH(QRect, pixels);
         QCOMPARE(MapDialogRect(dialogUnits, {baseWidth, baseHeight}), pixels);
-    }
-
-    // The base width comes from the Latin letters, not from a full-width average.
-    void baseUnitsOfTheSerifFace()
-    {
-        QFont font(QStringLiteral("Noto Serif CJK SC"), 9);
-        if (QFontInfo(font).family() != QStringLiteral("Noto Serif CJK SC"))
-            QSKIP("Noto Serif CJK SC is not installed");
-        const DialogBaseUnits base = MeasureDialogBaseUnits(font);
-        const QFontMetrics metrics(font);
-        const int letters = metrics.horizontalAdvance(
-            QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-        QCOMPARE(base.width, (letters / 26 + 1) / 2);
-        QVERIFY(base.width < metrics.averageCharWidth());
-        QCOMPARE(base.height, metrics.height());
     }
 };
 
