@@ -26,10 +26,9 @@ void InstallDialogFontSubstitutes()
     // face, has lines 17 px high and letters 7.5 px wide at 9 pt, and overflows them. The SC and
     // CN families are named outright: asked for a generic CJK face under a C locale, fontconfig
     // may hand out the Japanese glyph forms of the same characters.
-    Substitute(kSongFace,
-               {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
-                QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
-                QStringLiteral("WenQuanYi Micro Hei")});
+    Substitute(kSongFace, {QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"),
+                           QStringLiteral("Noto Serif CJK SC"), QStringLiteral("Noto Sans CJK SC"),
+                           QStringLiteral("WenQuanYi Micro Hei")});
     // The clerical script goes by its Latin names on other systems. No free clerical face
     // exists for Debian; the Kai (regular script) face is the nearest in spirit: a brush-written
     // face with 隶书's formal, calligraphic look, where a Song face would read as body text.

@@ -4,10 +4,16 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <QWindow>
 
@@ -134,6 +140,100 @@ bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId)
 bool IsShown(const CGlassDlg& dialog, int id)
 {
     return dialog.GetDlgItem(id)->isVisibleTo(&dialog);
+}
+
+namespace {
+
+bool LabelFits(const QLabel& label)
+{
+    if (label.wordWrap())
+        return label.heightForWidth(label.width()) <= label.height();
+    const QSize needed = label.sizeHint();
+    return needed.width() <= label.width() && needed.height() <= label.height();
+}
+
+// Where the style draws a button's caption: beside the box of a radio button or check box, inside
+// the frame of a push button.
+bool ButtonFits(const QAbstractButton& button)
+{
+    QStyleOptionButton option;
+    option.initFrom(&button);
+    option.text = button.text();
+    const QStyle::SubElement element =
+        qobject_cast<const QPushButton*>(&button)    ? QStyle::SE_PushButtonContents
+        : qobject_cast<const QRadioButton*>(&button) ? QStyle::SE_RadioButtonContents
+                                                     : QStyle::SE_CheckBoxContents;
+    const QRect contents = button.style()->subElementRect(element, &option, &button);
+    const QSize text = button.fontMetrics().size(Qt::TextShowMnemonic, button.text());
+    return text.width() <= contents.width() && text.height() <= contents.height();
+}
+
+bool ComboItemsFit(const QComboBox& combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(&combo);
+    option.editable = combo.isEditable();
+    option.frame = combo.hasFrame();
+    const QRect field = combo.style()->subControlRect(QStyle::CC_ComboBox, &option,
+                                                      QStyle::SC_ComboBoxEditField, &combo);
+    for (int i = 0; i < combo.count(); ++i)
+        if (combo.fontMetrics().horizontalAdvance(combo.itemText(i)) > field.width())
+            return false;
+    return true;
+}
+
+// An edit that need not scroll puts its cursor at the end exactly the text's advance to the
+// right of its place at the start. (The edit scrolls when it paints.)
+bool EditTextFits(QLineEdit& edit)
+{
+    const int position = edit.cursorPosition();
+    edit.setCursorPosition(0);
+    edit.grab();
+    const int start = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit.setCursorPosition(static_cast<int>(edit.text().size()));
+    edit.grab();
+    const int end = edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+    edit.setCursorPosition(position);
+    edit.grab();
+    return end - start == edit.fontMetrics().horizontalAdvance(edit.text());
+}
+
+bool TextFits(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text().isEmpty() || LabelFits(*label);
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return ButtonFits(*button);
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return ComboItemsFit(*combo);
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return EditTextFits(*edit);
+    return true;
+}
+
+QString TextOf(QWidget* control)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    if (auto* combo = qobject_cast<QComboBox*>(control))
+        return combo->currentText();
+    if (auto* edit = qobject_cast<QLineEdit*>(control))
+        return edit->text();
+    return {};
+}
+
+} // namespace
+
+QStringList ClippedTexts(const QWidget& dialog)
+{
+    QStringList clipped;
+    for (QWidget* control : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!TextFits(control))
+            clipped.append(QString::fromLatin1(control->metaObject()->className()) + " \"" +
+                           TextOf(control) + "\"");
+    return clipped;
 }
 
 double MemberOf(const CGlassDlg& dialog, int id)

@@ -67,5 +67,10 @@ bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId);
 // Visibility of a control as it stands in the dialog (hidden explicitly or not).
 bool IsShown(const CGlassDlg& dialog, int id);
 
+// The controls of a dialog whose text does not show whole in its rectangle, each as its class
+// and text: a label, radio button, check box or button narrower or lower than its text, a list
+// item wider than the list's field, an edit that must scroll to show all of its text.
+QStringList ClippedTexts(const QWidget& dialog);
+
 // The member that a field's number feeds, as a double (floats and thicknesses alike).
 double MemberOf(const CGlassDlg& dialog, int id);

@@ -315,6 +315,18 @@ private slots:
         QCOMPARE(m_dialog->size(), MapDialogRect(QRect(0, 0, 378, 279), base).size());
     }
 
+    // Every caption, list item and number shows whole in its rectangle: as the form opens, with
+    // the numbers of a check, and with the captions of a monolithic pane.
+    void everyTextShowsWhole()
+    {
+        QVERIFY2(ClippedTexts(*m_dialog).isEmpty(), qPrintable(ClippedTexts(*m_dialog).join('|')));
+        PressCheck(*m_dialog);
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("15.1444"));
+        QVERIFY2(ClippedTexts(*m_dialog).isEmpty(), qPrintable(ClippedTexts(*m_dialog).join('|')));
+        Click(*m_dialog, Idc::BuildMonolithic);
+        QVERIFY2(ClippedTexts(*m_dialog).isEmpty(), qPrintable(ClippedTexts(*m_dialog).join('|')));
+    }
+
     void everyControlByNumber()
     {
         const int ids[] = {1,    2,    1001, 1002, 1003, 1007, 1008, 1009, 1010, 1011, 1012,
