@@ -19,6 +19,15 @@ QString FromUtf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A field shows the beginning of the text written into it: a number too long for the field
+// ("1.03182e+07" in a result field) shows its leading digits, not the end of its exponent.
+// (Setting a text puts the cursor, and so the view, at its end.)
+void WriteField(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setCursorPosition(0);
+}
+
 } // namespace
 
 CDataExchange::CDataExchange(QWidget& dialog, const QHash<int, QWidget*>& controls,
@@ -78,7 +87,7 @@ void CDataExchange::Text(int id, float& value)
     QLineEdit* edit = Edit(id);
     if (!m_saveAndValidate) {
         // Never a text that the next reading would refuse.
-        edit->setText(FromUtf8(FormatFloatField(ReadableFieldValue(value))));
+        WriteField(edit, FromUtf8(FormatFloatField(ReadableFieldValue(value))));
         return;
     }
     const std::optional<float> read = ParseFloatField(edit->text().toStdString());
@@ -95,7 +104,7 @@ void CDataExchange::Text(int id, std::uint32_t& value)
         return;
     QLineEdit* edit = Edit(id);
     if (!m_saveAndValidate) {
-        edit->setText(FromUtf8(FormatUnsignedField(value)));
+        WriteField(edit, FromUtf8(FormatUnsignedField(value)));
         return;
     }
     const std::optional<std::uint32_t> read = ParseUnsignedField(edit->text().toStdString());

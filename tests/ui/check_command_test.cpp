@@ -192,6 +192,36 @@ private slots:
         QVERIFY(m_closer->Boxes().isEmpty());
     }
 
+    // A number too long for its field shows its leading digits, not the end of its exponent: in
+    // a result, and in an input that the check writes back in the dialog's own format.
+    void longNumbersShowTheirBeginning_data()
+    {
+        QTest::addColumn<QList<int>>("typedFields");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("shownField");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("deflection of a 50 m square pane")
+            << QList<int>{Idc::A, Idc::B} << "50000" << int(Idc::Deflection) << "1.03182e+07";
+        QTest::newRow("height written back")
+            << QList<int>{Idc::Height} << "0.000123456789" << int(Idc::Height) << "0.000123457";
+    }
+    void longNumbersShowTheirBeginning()
+    {
+        QFETCH(QList<int>, typedFields);
+        QFETCH(QString, typed);
+        QFETCH(int, shownField);
+        QFETCH(QString, shown);
+        for (int field : typedFields)
+            SetFieldText(*m_dialog, field, typed);
+        PressCheck(*m_dialog);
+        QVERIFY(m_closer->Boxes().isEmpty());
+        QLineEdit* edit = Edit(*m_dialog, shownField);
+        QCOMPARE(edit->text(), shown);
+        QVERIFY(edit->fontMetrics().horizontalAdvance(shown) > edit->width());
+        edit->grab(); // the edit scrolls its text when it paints
+        QCOMPARE(edit->cursorPositionAt(QPoint(3, edit->height() / 2)), 0);
+    }
+
     // The kinds are read from the lists at the moment of the check.
     void glassKinds_data()
     {
