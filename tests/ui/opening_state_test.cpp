@@ -315,6 +315,34 @@ private slots:
         QCOMPARE(m_dialog->size(), MapDialogRect(QRect(0, 0, 378, 279), base).size());
     }
 
+    // The unit labels stand where the template puts them, and none reaches into a field.
+    void unitLabels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QPoint>("dialogUnits");
+        QTest::addColumn<int>("field");
+        QTest::addRow("kN/m^2 of W0") << "windPressureUnit" << QPoint(104, 69) << Idc::WindPressure;
+        QTest::addRow("m of the height") << "heightUnit" << QPoint(104, 90) << Idc::Height;
+        QTest::addRow("kN/m^2 of the characteristic load")
+            << "charLoadUnit" << QPoint(334, 50) << Idc::CharLoad;
+        QTest::addRow("kN/m^2 of the design load")
+            << "designLoadUnit" << QPoint(335, 79) << Idc::DesignLoad;
+        QTest::addRow("N/mm^2 of the stresses") << "stressUnit" << QPoint(291, 117) << Idc::Stress2;
+        QTest::addRow("mm of the deflection")
+            << "deflectionUnit" << QPoint(300, 143) << Idc::Deflection;
+    }
+    void unitLabels()
+    {
+        QFETCH(QString, name);
+        QFETCH(QPoint, dialogUnits);
+        QFETCH(int, field);
+        const auto* unit = m_dialog->findChild<QLabel*>(name);
+        QVERIFY(unit);
+        const DialogBaseUnits base = DialogBaseUnitsOf(*m_dialog);
+        QCOMPARE(unit->pos(), MapDialogRect(QRect(dialogUnits, QSize()), base).topLeft());
+        QVERIFY(!unit->geometry().intersects(m_dialog->GetDlgItem(field)->geometry()));
+    }
+
     // Every caption, list item and number shows whole in its rectangle: as the form opens, with
     // the numbers of a check, and with the captions of a monolithic pane.
     void everyTextShowsWhole()
