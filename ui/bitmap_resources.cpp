@@ -2,6 +2,8 @@
 #include "bitmap_resources.h"
 
 #include <QPainter>
+#include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QSvgRenderer>
 
@@ -38,16 +40,29 @@ const BitmapSource* FindBitmap(int id)
 }
 
 // Bitmaps are drawn on white, as the dialog shows them; the icon keeps its transparent margin.
-QPixmap RenderSvg(const QString& path, QSize size, Qt::GlobalColor background)
+// The picture is `size` device-independent pixels, drawn with as many pixels as a screen of
+// this ratio shows there, so that it is as sharp as the text beside it.
+QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio,
+                  Qt::GlobalColor background)
 {
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};
-    QPixmap pixmap(size);
+    QPixmap pixmap((QSizeF(size) * devicePixelRatio).toSize());
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(background);
     QPainter painter(&pixmap);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return pixmap;
+}
+
+// The icon's two drawings: the window of four panes, and one pane for the smallest size.
+void AddIconImages(QIcon& icon, qreal devicePixelRatio)
+{
+    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_32.svg"), QSize(32, 32),
+                             devicePixelRatio, Qt::transparent));
+    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_16.svg"), QSize(16, 16),
+                             devicePixelRatio, Qt::transparent));
 }
 
 } // namespace
@@ -58,21 +73,24 @@ QSize BitmapResourceSize(int resourceId)
     return source ? QSize(source->width, source->height) : QSize();
 }
 
-QPixmap LoadBitmapResource(int resourceId)
+QPixmap LoadBitmapResource(int resourceId, qreal devicePixelRatio)
+{
+    return LoadBitmapResource(resourceId, BitmapResourceSize(resourceId), devicePixelRatio);
+}
+
+QPixmap LoadBitmapResource(int resourceId, QSize size, qreal devicePixelRatio)
 {
     const BitmapSource* source = FindBitmap(resourceId);
     if (!source)
         return {};
-    return RenderSvg(QString::fromLatin1(source->path), QSize(source->width, source->height),
-                     Qt::white);
+    return RenderSvg(QString::fromLatin1(source->path), size, devicePixelRatio, Qt::white);
 }
 
-QIcon LoadApplicationIcon()
+QIcon LoadApplicationIcon(qreal devicePixelRatio)
 {
     QIcon icon;
-    icon.addPixmap(
-        RenderSvg(QStringLiteral(":/pictures/icon_32.svg"), QSize(32, 32), Qt::transparent));
-    icon.addPixmap(
-        RenderSvg(QStringLiteral(":/pictures/icon_16.svg"), QSize(16, 16), Qt::transparent));
+    AddIconImages(icon, 1.0);
+    if (devicePixelRatio != 1.0)
+        AddIconImages(icon, devicePixelRatio);
     return icon;
 }

@@ -1,5 +1,6 @@
 // The program's pictures by the resource numbers the dialogs use, drawn from SVG sources in
-// res/pictures and rendered at each picture's own pixel size.
+// res/pictures and rendered at the size they are shown, with the pixels of the screen they are
+// shown on.
 #pragma once
 
 #include <QIcon>
@@ -22,11 +23,18 @@ constexpr int BitmapFourCornersClamped = 150; // support type 7
 constexpr int BitmapDirectLoad = 155;         // decorative picture of direct-load mode, 405 × 203
 } // namespace Res
 
-// Pixel size of a bitmap resource; an empty size for a number that is not a bitmap.
+// Size of a bitmap resource in device-independent pixels; an empty size for a number that is not
+// a bitmap.
 QSize BitmapResourceSize(int resourceId);
 
-// The bitmap rendered at its own size; a null pixmap for an unknown number.
-QPixmap LoadBitmapResource(int resourceId);
+// The bitmap at its own size, drawn for a screen of this device pixel ratio (at 2, a 16 × 16 mark
+// has 32 × 32 pixels); a null pixmap for an unknown number.
+QPixmap LoadBitmapResource(int resourceId, qreal devicePixelRatio = 1.0);
 
-// The application icon with its 32 × 32 and 16 × 16 images.
-QIcon LoadApplicationIcon();
+// The bitmap drawn at another size, for a picture that shows it larger or smaller than its own:
+// drawn at the size it is shown, it stays sharp.
+QPixmap LoadBitmapResource(int resourceId, QSize size, qreal devicePixelRatio);
+
+// The application icon with its 32 × 32 and 16 × 16 images, each also drawn for a screen of
+// this device pixel ratio.
+QIcon LoadApplicationIcon(qreal devicePixelRatio = 1.0);

@@ -10,6 +10,25 @@
 
 #include "bitmap_resources.h"
 #include "dialog_units.h"
+#include "scaled_picture.h"
+
+namespace {
+
+// A picture given no size shows its bitmap in the bitmap's own size; a picture that scales its
+// bitmap gets it drawn at the size it shows it, as large as its rectangle allows without
+// distortion. Either way with the pixels of the dialog's screen.
+void ShowTemplateBitmap(QLabel& picture, int resourceId)
+{
+    const QSize ownSize = BitmapResourceSize(resourceId);
+    if (picture.size().isEmpty())
+        picture.resize(ownSize);
+    const QSize shownSize = qobject_cast<CScaledPicture*>(&picture)
+                                ? ownSize.scaled(picture.size(), Qt::KeepAspectRatio)
+                                : ownSize;
+    picture.setPixmap(LoadBitmapResource(resourceId, shownSize, picture.devicePixelRatioF()));
+}
+
+} // namespace
 
 QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog)
 {
@@ -23,12 +42,8 @@ QHash<int, QWidget*> ApplyDialogTemplate(QDialog& dialog)
         if (id.isValid())
             controls.insert(id.toInt(), control);
         const QVariant bitmap = control->property("bitmapId");
-        if (auto* picture = qobject_cast<QLabel*>(control); picture && bitmap.isValid()) {
-            picture->setPixmap(LoadBitmapResource(bitmap.toInt()));
-            // A picture given no size shows its bitmap in the bitmap's own size.
-            if (picture->size().isEmpty())
-                picture->resize(picture->pixmap().size());
-        }
+        if (auto* picture = qobject_cast<QLabel*>(control); picture && bitmap.isValid())
+            ShowTemplateBitmap(*picture, bitmap.toInt());
     }
     dialog.setFixedSize(MapDialogRect(QRect(QPoint(0, 0), dialog.size()), base).size());
     return controls;

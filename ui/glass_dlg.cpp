@@ -82,17 +82,19 @@ CGlassDlg::CGlassDlg(QWidget* parent)
     for (int id : {Idc::Stress1, Idc::Stress2, Idc::Deflection, Idc::DesignLoad, Idc::CharLoad})
         SetReadOnly(Item<QLineEdit>(id), true);
 
-    m_hIcon = LoadApplicationIcon();
-    m_bmpTwoEdges = LoadBitmapResource(Res::BitmapTwoEdges);
-    m_bmpThreeEdges = LoadBitmapResource(Res::BitmapThreeEdges);
-    m_bmpFourEdges = LoadBitmapResource(Res::BitmapFourEdges);
-    m_bmpFourPoints = LoadBitmapResource(Res::BitmapFourPoints);
-    m_bmpSixPoints = LoadBitmapResource(Res::BitmapSixPoints);
-    m_bmpTwoPointsOneSlot = LoadBitmapResource(Res::BitmapTwoPointsOneSlot);
-    m_bmpOnePointTwoSlots = LoadBitmapResource(Res::BitmapOnePointTwoSlots);
-    m_bmpFourCornersClamped = LoadBitmapResource(Res::BitmapFourCornersClamped);
-    m_bmpPass = LoadBitmapResource(Res::BitmapPass);
-    m_bmpFail = LoadBitmapResource(Res::BitmapFail);
+    // The pictures are drawn with the pixels of the screen the dialog opens on.
+    const qreal ratio = devicePixelRatioF();
+    m_hIcon = LoadApplicationIcon(ratio);
+    m_bmpTwoEdges = LoadBitmapResource(Res::BitmapTwoEdges, ratio);
+    m_bmpThreeEdges = LoadBitmapResource(Res::BitmapThreeEdges, ratio);
+    m_bmpFourEdges = LoadBitmapResource(Res::BitmapFourEdges, ratio);
+    m_bmpFourPoints = LoadBitmapResource(Res::BitmapFourPoints, ratio);
+    m_bmpSixPoints = LoadBitmapResource(Res::BitmapSixPoints, ratio);
+    m_bmpTwoPointsOneSlot = LoadBitmapResource(Res::BitmapTwoPointsOneSlot, ratio);
+    m_bmpOnePointTwoSlots = LoadBitmapResource(Res::BitmapOnePointTwoSlots, ratio);
+    m_bmpFourCornersClamped = LoadBitmapResource(Res::BitmapFourCornersClamped, ratio);
+    m_bmpPass = LoadBitmapResource(Res::BitmapPass, ratio);
+    m_bmpFail = LoadBitmapResource(Res::BitmapFail, ratio);
 
     m_sheetPath = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
                       .filePath(QStringLiteral("计算书.pdf"));

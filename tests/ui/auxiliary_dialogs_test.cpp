@@ -230,7 +230,7 @@ private slots:
                                          [](const QLabel* l) { return !l->pixmap().isNull(); });
         QVERIFY(emblem != labels.end());
         QCOMPARE((*emblem)->pixmap().toImage(),
-                 LoadBitmapResource(Res::BitmapAboutEmblem).toImage());
+                 LoadBitmapResource(Res::BitmapAboutEmblem, about.devicePixelRatioF()).toImage());
         QCOMPARE((*emblem)->geometry(), QRect(Pixels(about, QRect(7, 7, 0, 0)).topLeft(),
                                               QSize(50, 50))); // the emblem in its own size
         QVERIFY(about.rect().contains((*emblem)->geometry()));

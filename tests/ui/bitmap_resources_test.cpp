@@ -115,6 +115,35 @@ private slots:
         }
     }
 
+    // For a screen of more pixels than device-independent ones, and at the size a picture shows
+    // it: the same drawing with more pixels, not an enlarged one.
+    void drawnForTheScreen_data()
+    {
+        QTest::addColumn<int>("id");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("pass tick at 2×") << Res::BitmapPass << QSize(16, 16) << 2.0;
+        QTest::newRow("support picture at 1.5×") << Res::BitmapFourEdges << QSize(80, 80) << 1.5;
+        QTest::newRow("direct-load picture enlarged by 4/3")
+            << Res::BitmapDirectLoad << QSize(540, 270) << 1.0;
+    }
+    void drawnForTheScreen()
+    {
+        QFETCH(int, id);
+        QFETCH(QSize, size);
+        QFETCH(qreal, ratio);
+        const QPixmap pixmap = LoadBitmapResource(id, size, ratio);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QCOMPARE(pixmap.deviceIndependentSize().toSize(), size);
+        QCOMPARE(pixmap.size(), (QSizeF(size) * ratio).toSize());
+        // Not the small drawing enlarged: that has no more detail than the small one.
+        const QImage small = LoadBitmapResource(id).toImage();
+        QVERIFY(pixmap.toImage() !=
+                small.scaled(pixmap.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        if (size == BitmapResourceSize(id))
+            QCOMPARE(LoadBitmapResource(id, ratio).toImage(), pixmap.toImage());
+    }
+
     void notABitmap_data()
     {
         QTest::addColumn<int>("id");

@@ -134,7 +134,10 @@ bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId)
     auto* picture = qobject_cast<QLabel*>(dialog.GetDlgItem(id));
     if (!picture)
         qFatal("control %d is not a picture", id);
-    return picture->pixmap().toImage() == LoadBitmapResource(resourceId).toImage();
+    const QPixmap shown = picture->pixmap();
+    return shown.toImage() == LoadBitmapResource(resourceId, shown.deviceIndependentSize().toSize(),
+                                                 shown.devicePixelRatio())
+                                  .toImage();
 }
 
 bool IsShown(const CGlassDlg& dialog, int id)

@@ -61,7 +61,8 @@ void PressCheck(const CGlassDlg& dialog);
 // after a greyed one), then presses a key in the menu: an access key, or Escape to close it.
 QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key);
 
-// Whether a picture control shows the bitmap of this resource number.
+// Whether a picture control shows the bitmap of this resource number, at the size and for the
+// pixel ratio it was drawn for.
 bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId);
 
 // Visibility of a control as it stands in the dialog (hidden explicitly or not).

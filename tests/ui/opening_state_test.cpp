@@ -246,21 +246,34 @@ private slots:
         }
     }
 
+    // Every picture is drawn at the size it is shown, with the pixels of the dialog's screen:
+    // at 2× a 16-pixel mark has 32 × 32 pixels, and is as sharp as the text beside it. (This
+    // test also runs at 2×.)
     void pictures()
     {
         QVERIFY(ShowsBitmap(*m_dialog, Idc::SupportPicture, Res::BitmapFourEdges));
         QVERIFY(ShowsBitmap(*m_dialog, Idc::DirectPicture, Res::BitmapDirectLoad));
-        QVERIFY(!LoadBitmapResource(Res::BitmapFourEdges).isNull());
+        const qreal ratio = m_dialog->devicePixelRatioF();
+        const auto drawnFor = [ratio](const QPixmap& bitmap, QSize size) {
+            return bitmap.devicePixelRatio() == ratio &&
+                   bitmap.deviceIndependentSize().toSize() == size &&
+                   bitmap.size() == (QSizeF(size) * ratio).toSize();
+        };
         for (const QPixmap* bitmap :
              {&m_dialog->m_bmpTwoEdges, &m_dialog->m_bmpThreeEdges, &m_dialog->m_bmpFourEdges,
               &m_dialog->m_bmpFourPoints, &m_dialog->m_bmpSixPoints,
               &m_dialog->m_bmpTwoPointsOneSlot, &m_dialog->m_bmpOnePointTwoSlots,
               &m_dialog->m_bmpFourCornersClamped})
-            QCOMPARE(bitmap->size(), QSize(80, 80));
-        QCOMPARE(m_dialog->m_bmpPass.size(), QSize(16, 16));
-        QCOMPARE(m_dialog->m_bmpFail.size(), QSize(16, 16));
+            QVERIFY(drawnFor(*bitmap, QSize(80, 80)));
+        QVERIFY(drawnFor(m_dialog->m_bmpPass, QSize(16, 16)));
+        QVERIFY(drawnFor(m_dialog->m_bmpFail, QSize(16, 16)));
         QVERIFY(m_dialog->m_bmpPass.toImage() != m_dialog->m_bmpFail.toImage());
+        QVERIFY(drawnFor(m_dialog->m_supportPicture->pixmap(), QSize(80, 80)));
+        // The direct-load picture fills its rectangle (405 × 203 pixels at 96 dpi, its own size):
+        // drawn at that size, not enlarged from a smaller drawing.
+        QVERIFY(drawnFor(m_dialog->m_directPicture->pixmap(), m_dialog->m_directPicture->size()));
         QVERIFY(!m_dialog->windowIcon().isNull());
+        QVERIFY(!m_dialog->windowIcon().pixmap(QSize(32, 32), ratio).isNull());
     }
 
     void window()
@@ -271,8 +284,9 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
         QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
-        const QPoint screenCentre = m_dialog->screen()->availableGeometry().center();
-        QVERIFY((m_dialog->frameGeometry().center() - screenCentre).manhattanLength() <= 1);
+        const QRect screen = m_dialog->screen()->availableGeometry();
+        QVERIFY((m_dialog->frameGeometry().center() - screen.center()).manhattanLength() <= 1);
+        QVERIFY(screen.contains(m_dialog->frameGeometry())); // results and buttons included
     }
 
     // Han characters must come from a Simplified Chinese face, not a Japanese one, and one
