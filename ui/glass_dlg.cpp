@@ -25,6 +25,7 @@
 #include "bitmap_resources.h"
 #include "calculation_sheet.h"
 #include "check_run.h"
+#include "context_menu_key.h"
 #include "control_ids.h"
 #include "control_operations.h"
 #include "data_exchange.h"
@@ -33,6 +34,7 @@
 #include "field_value.h"
 #include "geometry_rule.h"
 #include "input_notes_dlg.h"
+#include "radio_group_keys.h"
 #include "resource_init.h"
 #include "sheet_file.h"
 #include "ui_glass_dlg.h"
@@ -78,6 +80,10 @@ CGlassDlg::CGlassDlg(QWidget* parent)
 
     BindControls();
     ConnectHandlers();
+    // The keyboard as in a Windows dialog: one tab stop per radio group, arrows in the group's
+    // order, Shift+F10 for the context menu.
+    ApplyRadioGroupKeys(*this);
+    new CContextMenuKey(*this);
     // The results and, until direct-load mode, the loads are shown, not typed: they look it.
     for (int id : {Idc::Stress1, Idc::Stress2, Idc::Deflection, Idc::DesignLoad, Idc::CharLoad})
         SetReadOnly(Item<QLineEdit>(id), true);

@@ -348,26 +348,8 @@ private slots:
     // chooses the about box.
     void contextMenu()
     {
-        QStringList offered;
-        QTimer chooser;
-        chooser.setInterval(10);
-        connect(&chooser, &QTimer::timeout, [&] {
-            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-            if (!menu || !menu->isVisible())
-                return;
-            chooser.stop();
-            for (const QAction* action : menu->actions())
-                offered.append(action->text() + (action->isEnabled() ? "" : " (disabled)"));
-            QTest::keyClick(menu, Qt::Key_A);
-        });
-        chooser.start();
-
-        // Between the two outer groups: nothing but the form.
-        const QPoint background = Pixels(*m_dialog, QRect(100, 161, 0, 0)).topLeft();
-        QCOMPARE(m_dialog->childAt(background), nullptr);
-        QTest::mouseClick(m_dialog->windowHandle(), Qt::RightButton, {}, background);
-
-        QCOMPARE(offered, (QStringList{"关于本程序(&A)……", "导出计算书(&S)…… (disabled)"}));
+        QCOMPARE(BackgroundMenuEntries(*m_dialog, Qt::Key_A),
+                 (QStringList{"关于本程序(&A)……", "导出计算书(&S)…… (disabled)"}));
         QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kAboutTitle)});
     }
 

@@ -104,7 +104,7 @@ void PressCheck(const CGlassDlg& dialog)
     QTest::mouseClick(dialog.GetDlgItem(Idc::Check), Qt::LeftButton);
 }
 
-QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key)
+QStringList PopupMenuEntries(const std::function<void()>& open, Qt::Key key)
 {
     QStringList entries;
     QTimer chooser;
@@ -119,14 +119,22 @@ QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key)
         QTest::keyClick(menu, key);
     });
     chooser.start();
+    open();
+    // A menu that pops up without waiting for its choice (an edit's) is still open here.
+    if (!QTest::qWaitFor([&] { return !chooser.isActive(); }, 1000))
+        qWarning("no menu opened");
+    return entries;
+}
 
+QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key)
+{
     // Between the two outer groups: nothing but the form.
     const QPoint background =
         MapDialogRect(QRect(100, 161, 0, 0), DialogBaseUnitsOf(dialog)).topLeft();
     if (dialog.childAt(background))
         qFatal("the form's background is covered at (%d, %d)", background.x(), background.y());
-    QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, background);
-    return entries;
+    return PopupMenuEntries(
+        [&] { QTest::mouseClick(dialog.windowHandle(), Qt::RightButton, {}, background); }, key);
 }
 
 bool ShowsBitmap(const CGlassDlg& dialog, int id, int resourceId)

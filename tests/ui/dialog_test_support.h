@@ -57,6 +57,10 @@ void Click(const CGlassDlg& dialog, int id);
 // Presses "玻璃验算".
 void PressCheck(const CGlassDlg& dialog);
 
+// Runs `open`, which opens a popup menu, notes the menu's entries (" (disabled)" after a greyed
+// one), then presses a key in the menu: an access key, or Escape to close it.
+QStringList PopupMenuEntries(const std::function<void()>& open, Qt::Key key);
+
 // Right-clicks the form's background, notes the entries of the menu that opens (" (disabled)"
 // after a greyed one), then presses a key in the menu: an access key, or Escape to close it.
 QStringList BackgroundMenuEntries(const CGlassDlg& dialog, Qt::Key key);

@@ -138,7 +138,9 @@ private slots:
         VerifySupport(row);
     }
 
-    // The arrow keys move through the group and choose the button they reach.
+    // The arrow keys move through the group in its order, whatever the buttons' places on the
+    // form, round from the last to the first, and choose the button they reach: its handler
+    // runs.
     void supportTypeFromKeyboard_data()
     {
         QTest::addColumn<int>("from");
@@ -148,10 +150,18 @@ private slots:
             << Idc::SupportFourEdges << int(Qt::Key_Down) << Idc::SupportFourPoints;
         QTest::newRow("up from four edges to three edges")
             << Idc::SupportFourEdges << int(Qt::Key_Up) << Idc::SupportThreeEdges;
-        QTest::newRow("right from four edges to one point and two slots")
-            << Idc::SupportFourEdges << int(Qt::Key_Right) << Idc::SupportOnePointTwoSlots;
-        QTest::newRow("left from six points to two edges")
-            << Idc::SupportSixPoints << int(Qt::Key_Left) << Idc::SupportTwoEdges;
+        QTest::newRow("right from four points to six points, in the next column")
+            << Idc::SupportFourPoints << int(Qt::Key_Right) << Idc::SupportSixPoints;
+        QTest::newRow("down from four points to six points, at the top of the next column")
+            << Idc::SupportFourPoints << int(Qt::Key_Down) << Idc::SupportSixPoints;
+        QTest::newRow("left from six points to four points")
+            << Idc::SupportSixPoints << int(Qt::Key_Left) << Idc::SupportFourPoints;
+        QTest::newRow("right from four edges to four points, not across")
+            << Idc::SupportFourEdges << int(Qt::Key_Right) << Idc::SupportFourPoints;
+        QTest::newRow("down from four corners clamped round to two edges")
+            << Idc::SupportFourCornersClamped << int(Qt::Key_Down) << Idc::SupportTwoEdges;
+        QTest::newRow("up from two edges round to four corners clamped")
+            << Idc::SupportTwoEdges << int(Qt::Key_Up) << Idc::SupportFourCornersClamped;
     }
     void supportTypeFromKeyboard()
     {
