@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -51,6 +52,16 @@ const QPixmap& SupportBitmap(const CGlassDlg& dialog, int resourceId)
     case Res::BitmapFourCornersClamped: return dialog.m_bmpFourCornersClamped;
     }
     qFatal("no support bitmap %d", resourceId);
+}
+
+// The average lightness of an image's pixels, 0 (black) to 255 (white).
+double MeanLightness(const QImage& image)
+{
+    double sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += image.pixelColor(x, y).lightness();
+    return sum / (image.width() * image.height());
 }
 
 struct SupportRow {
@@ -319,6 +330,17 @@ private slots:
 
     // With a field that fails to read, the click acts on the mode as last read: no warning,
     // and the final writing releases the button again.
+    // The pushed "输入" button looks plainly pushed, not a shade darker than released: direct-
+    // load mode is on while it stays in.
+    void directLoadButtonLooksPushed()
+    {
+        auto* button = Button(*m_dialog, Idc::DirectLoad);
+        const double released = MeanLightness(button->grab().toImage());
+        button->setChecked(true);
+        const double pushed = MeanLightness(button->grab().toImage());
+        QVERIFY2(pushed < released - 40, qPrintable(QString("%1 → %2").arg(released).arg(pushed)));
+    }
+
     void directLoadWithARefusedField()
     {
         SetFieldText(*m_dialog, Idc::B, "abc");
