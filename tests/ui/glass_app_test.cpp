@@ -1,13 +1,58 @@
 // The application object: one modal run of the calculation dialog, captioned by the program's
-// name, and the end of the program when it closes.
+// name, and the end of the program when it closes; Simplified Chinese glyphs in every window
+// under any locale, and buttons without theme icons. (This test runs under the C.UTF-8 locale.)
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontInfo>
+#include <QGlyphRun>
+#include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QRawFont>
+#include <QSet>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
+#include "control_ids.h"
 #include "control_operations.h"
+#include "dialog_style.h"
+#include "dialog_test_support.h"
 #include "glass_app.h"
 #include "glass_dlg.h"
+
+namespace {
+
+// The faces that draw a text in a font, after fontconfig's fallback for the characters that
+// the font itself lacks; names in lower case, as fontconfig reports them in either.
+QSet<QString> FacesDrawing(const QString& text, const QFont& font)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    QSet<QString> faces;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        faces.insert(run.rawFont().familyName().toLower());
+    return faces;
+}
+
+// A style that puts the standard icons on dialog buttons, as some desktops' themes do.
+class IconsOnButtons : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
 
 class GlassApp : public QObject {
     Q_OBJECT
@@ -39,6 +84,57 @@ private slots:
         QCOMPARE(ApplicationTitle(),
                  QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName());
         QCOMPARE(ApplicationTitle(), QString("glass_app_test"));
+    }
+
+    // Under C.UTF-8 a generic face draws Han characters with whichever CJK face fontconfig
+    // prefers, often the Japanese forms. The message boxes and the background menu draw them in
+    // the dialog's own Simplified Chinese face.
+    void chineseGlyphsUnderTheCLocale()
+    {
+        QCOMPARE(qEnvironmentVariable("LC_ALL"), QString("C.UTF-8"));
+        ModalBoxCloser closer;
+        auto dialog = OpenDialog();
+        const QSet<QString> dialogFace{QFontInfo(dialog->font()).family().toLower()};
+
+        QSet<QString> boxFaces;
+        closer.WhileOpen([&] {
+            const auto* label =
+                QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
+            if (label)
+                boxFaces = FacesDrawing(label->text(), label->font());
+        });
+        Click(*dialog, Idc::DirectLoad); // the warning of direct-load mode
+        QCOMPARE(closer.Boxes().size(), 1);
+        QCOMPARE(boxFaces, dialogFace);
+
+        QSet<QString> menuFaces;
+        QTimer reader;
+        reader.setInterval(10);
+        connect(&reader, &QTimer::timeout, [&] {
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+                reader.stop();
+                menuFaces = FacesDrawing(menu->actions().constFirst()->text(), menu->font());
+                menu->close();
+            }
+        });
+        reader.start();
+        QTest::keyClick(dialog->GetDlgItem(Idc::Check), Qt::Key_F10, Qt::ShiftModifier);
+        QCOMPARE(menuFaces, dialogFace);
+    }
+
+    // A message box's "确定" carries its caption only, even where the desktop's style would add
+    // an icon.
+    void noIconsOnDialogButtons()
+    {
+        QVERIFY(qobject_cast<CDialogStyle*>(QApplication::style()));
+        IconsOnButtons themed;
+        CDialogStyle ours(new IconsOnButtons);
+        for (QStyle* style : {static_cast<QStyle*>(&themed), static_cast<QStyle*>(&ours)}) {
+            QDialogButtonBox buttons;
+            buttons.setStyle(style);
+            const QPushButton* ok = buttons.addButton(QDialogButtonBox::Ok);
+            QCOMPARE(ok->icon().isNull(), style == &ours);
+        }
     }
 
     // The file dialog of the sheet export comes from Qt; its buttons speak the program's language.
