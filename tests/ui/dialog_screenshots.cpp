@@ -1,7 +1,8 @@
 // Screenshots of the dialogs in the states a user meets, for looking at them and for the docs:
 //   dialog_screenshots OUTPUT_DIRECTORY
-// Run it under a virtual X server (xvfb-run) to see the controls as the desktop draws them.
-// It is a tool, not a test: it checks nothing.
+// Run it under a virtual X server (xvfb-run) to see the controls as the desktop draws them, and
+// with QT_SCALE_FACTOR set to see them at another scale. It runs in the program's own
+// application object, with its fonts and style. It is a tool, not a test: it checks nothing.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,7 @@
 #include "about_dlg.h"
 #include "control_ids.h"
 #include "dialog_test_support.h"
+#include "glass_app.h"
 #include "glass_dlg.h"
 #include "input_notes_dlg.h"
 
@@ -57,7 +59,7 @@ void Click(CGlassDlg& dialog, int id)
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    CGlassApp app(argc, argv);
     if (argc != 2) {
         qWarning("usage: dialog_screenshots OUTPUT_DIRECTORY");
         return 2;

@@ -2,6 +2,7 @@
 // name, and the end of the program when it closes; Simplified Chinese glyphs in every window
 // under any locale, and buttons without theme icons. (This test runs under the C.UTF-8 locale.)
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
 #include <QFontInfo>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRawFont>
 #include <QSet>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QTextLayout>
 #include <QTimer>
@@ -134,6 +136,21 @@ private slots:
             buttons.setStyle(style);
             const QPushButton* ok = buttons.addButton(QDialogButtonBox::Ok);
             QCOMPARE(ok->icon().isNull(), style == &ours);
+        }
+    }
+
+    // The box of each check box lies within the check box, whose template gives it one line.
+    void checkBoxesShowTheirBoxWhole()
+    {
+        auto dialog = OpenDialog();
+        const QList<QCheckBox*> boxes = dialog->findChildren<QCheckBox*>();
+        QCOMPARE(boxes.size(), 3);
+        for (const QCheckBox* box : boxes) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator =
+                box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+            QVERIFY2(box->rect().contains(indicator), qPrintable(box->text()));
         }
     }
 
