@@ -80,7 +80,7 @@ std::string_view NearestColumnName(std::string_view name)
 std::string DescribeAllowed(Column column)
 {
     const ColumnInfo& info = InfoOf(column);
-    const std::string unit = info.unit.empty() ? "" : " " + std::string(info.unit);
+    const std::string unit = info.unit.empty() ? "" : ' ' + std::string(info.unit);
     switch (info.kind) {
     case ColumnKind::Label: return "any text";
     case ColumnKind::Float:

@@ -312,14 +312,14 @@ int main(int argc, char** argv)
     app.add_flag("-q,--quiet", options.quiet,
                  "no messages about rows on standard error (except the rows left out of a "
                  "sheet)");
+    app.set_version_flag("--version", "glasscheck " GLASS_PROGRAM_VERSION,
+                         "print the version and exit");
     AddPaneOptions(app, options);
 
     try {
         app.parse(argc, argv);
-    } catch (const CLI::CallForHelp& help) {
-        return app.exit(help);
-    } catch (const CLI::CallForAllHelp& help) {
-        return app.exit(help);
+    } catch (const CLI::Success& helpOrVersion) {
+        return app.exit(helpOrVersion);
     } catch (const CLI::ParseError& error) {
         app.exit(error);
         return kExitUnreadable;

@@ -65,7 +65,7 @@ public:
             named_ += ", ";
         named_ += report.raw.line > 0 ? "line " + std::to_string(report.raw.line) : "the pane";
         if (!report.row.input.id.empty())
-            named_ += " " + QuoteForMessage(report.row.input.id);
+            named_ += ' ' + QuoteForMessage(report.row.input.id);
         named_ += " (" + WhyNoSheet(pane) + ")";
     }
 

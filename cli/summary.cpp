@@ -60,7 +60,7 @@ void Inputs(std::string& out, const PaneInput& in)
 {
     out += "Pane";
     if (!in.id.empty())
-        out += " " + std::string(in.id);
+        out += ' ' + std::string(in.id);
     out += "\n";
     std::string support =
         Named(kSupportChoices, static_cast<int>(in.support)) + ", a " + Six(in.a) + " mm";

@@ -64,11 +64,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${CPACK_PACKAGE_CONTACT}")
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The Qt libraries come from the programs' own links; the SVG plugins and the fonts are loaded
-# at run time, so they are named here: without a Chinese font every Chinese character of the
-# dialog is an empty box. The dialogs are drawn in AR PL UMing (and the about box in AR PL UKai),
-# the calculation sheet in Noto CJK and Liberation.
+# The libraries come from the programs' own links (the SVG plugins with libqt6svg6, the
+# platform plugins with libqt6gui6); the fonts and Qt's translations are loaded at run time, so
+# they are named here: without a Chinese font every Chinese character of the dialog is an empty
+# box. The dialogs are drawn in AR PL UMing (and the about box in AR PL UKai), the calculation
+# sheet in Noto CJK and Liberation. A package is named once, either here or by the links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6svg6, fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation2, qt6-translations-l10n")
+    "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation2, qt6-translations-l10n")
 include(CPack)

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing the calculator need.
-# Run as root (or with sudo available); packages already present are left alone.
+# Installs the Debian 12 packages that building, running, testing and packaging the calculator
+# need. Run as root (or with sudo available); packages already present are left alone.
 set -euo pipefail
 
 packages=(
@@ -9,9 +9,13 @@ packages=(
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev libxlsxwriter-dev unzip
+  libcli11-dev nlohmann-json3-dev unzip
+  # Debian's xlsxwriter.pc links -lz, but libxlsxwriter-dev does not pull in zlib's headers.
+  libxlsxwriter-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   poppler-utils imagemagick locales
+  # cpack's Debian generator reads the programs' libraries with file and dpkg-shlibdeps.
+  file
 )
 
 missing=()
@@ -22,5 +26,17 @@ done
 
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
-"${sudo_cmd[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+# apt and dpkg report every package they fetch, unpack and set up: kept in a log that is shown
+# only when the install fails. Their errors go to standard error and stay visible.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+echo "Installing ${#missing[@]} Debian packages: ${missing[*]}"
+if ! { "${sudo_cmd[@]}" apt-get update -qq &&
+  "${sudo_cmd[@]}" env DEBIAN_FRONTEND=noninteractive \
+    apt-get install -y -qq --no-install-recommends "${missing[@]}"; } >"$log"; then
+  echo "Installing the packages failed; the last lines apt printed:" >&2
+  tail -n 30 "$log" >&2
+  exit 1
+fi
+echo "Installed."

@@ -10,8 +10,12 @@ cmake --preset release >/dev/null
 cmake --build --preset release
 
 program=build/release/ui/glasscalc
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
-  echo "No display found: starting the calculator under xvfb-run (invisible)." >&2
-  exec xvfb-run -a "$program" "$@"
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "$program" "$@"
 fi
-exec "$program" "$@"
+echo "No display found: starting the calculator under xvfb-run (invisible)." >&2
+# xvfb-run keeps its X authority file in a folder of its own, which it leaves behind when it
+# is interrupted (Ctrl-C): it gets a folder of ours instead, removed however this script ends.
+auth_dir=$(mktemp -d)
+trap 'rm -rf "$auth_dir"' EXIT
+xvfb-run -a -f "$auth_dir/Xauthority" "$program" "$@"

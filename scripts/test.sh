@@ -6,9 +6,11 @@ cd "$(dirname "$0")/.."
 
 ./scripts/install-deps.sh
 
-# Dialog tests run without a display.
+# Dialog tests run without a display; Qt wants a private runtime folder, removed however this
+# script ends.
 export QT_QPA_PLATFORM=offscreen
 XDG_RUNTIME_DIR=$(mktemp -d)
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 chmod 700 "$XDG_RUNTIME_DIR"
 export XDG_RUNTIME_DIR
 export QTEST_FUNCTION_TIMEOUT=60000

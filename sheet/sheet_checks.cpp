@@ -73,7 +73,7 @@ std::string Comparison(std::string_view symbol, double signedResult, std::string
 
 std::string ShareFormula(GlassBuild build, int ply)
 {
-    const std::string sum = "(" + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
+    const std::string sum = '(' + Sym("t", "1") + "³ + " + Sym("t", "2") + "³)";
     const std::string own = Sym("t", ply == 1 ? "1" : "2") + "³";
     const std::string factor = build == GlassBuild::Insulating && ply == 1 ? "1.1 " : "";
     return Sym("s", ply == 1 ? "1" : "2") + " = " + factor + own + " / " + sum;
@@ -81,7 +81,7 @@ std::string ShareFormula(GlassBuild build, int ply)
 
 std::string ShareNumbers(const CGlassCalc& c, int ply)
 {
-    const std::string sum = "(" + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
+    const std::string sum = '(' + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
     const std::string own = Cube(ply == 1 ? c.m_thickness1 : c.m_thickness2);
     const std::string factor = c.m_build == GlassBuild::Insulating && ply == 1 ? "1.1 × " : "";
     return factor + own + " / " + sum;

@@ -27,7 +27,7 @@ std::string WeighingThickness(const CGlassCalc& c)
 {
     if (c.m_build == GlassBuild::Monolithic)
         return Num(c.m_thickness1);
-    return "(" + Num(c.m_thickness1) + " + " + Num(c.m_thickness2) + ")";
+    return '(' + Num(c.m_thickness1) + " + " + Num(c.m_thickness2) + ")";
 }
 
 } // namespace

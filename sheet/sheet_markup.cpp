@@ -68,7 +68,7 @@ std::string Cell(std::string_view cls, std::string_view html, std::string_view a
 {
     std::string td = "<td class=\"" + std::string(cls) + "\"";
     if (!attributes.empty())
-        td += " " + std::string(attributes);
+        td += ' ' + std::string(attributes);
     const std::string css = BaselinePadding(html) + std::string(style);
     if (!css.empty())
         td += " style=\"" + css + "\"";
