@@ -9,7 +9,7 @@ packages=(
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcli11-dev nlohmann-json3-dev unzip
+  libcli11-dev nlohmann-json3-dev unzip libzip-dev libexpat1-dev
   # Debian's xlsxwriter.pc links -lz, but libxlsxwriter-dev does not pull in zlib's headers.
   libxlsxwriter-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
