@@ -92,6 +92,8 @@ bool XmlStream::Feed(std::string_view piece, bool last)
             return false;
         piece.remove_prefix(INT_MAX);
     }
+    if (piece.empty())
+        return Settle(XML_Parse(expat_, nullptr, 0, last));
     // Into expat's own buffer, which holds the rest of the piece while the parsing pauses.
     void* buffer = XML_GetBuffer(expat_, static_cast<int>(piece.size()));
     if (buffer == nullptr)
@@ -110,9 +112,11 @@ bool XmlStream::Settle(int status)
 {
     if (status == XML_STATUS_OK || status == XML_STATUS_SUSPENDED)
         return true;
-    if (error_.empty())
-        error_ = std::string(XML_ErrorString(XML_GetErrorCode(expat_))) + " at line " +
+    if (error_.empty()) {
+        const XML_LChar* what = XML_ErrorString(XML_GetErrorCode(expat_));
+        error_ = std::string(what ? what : "the parser failed") + " at line " +
                  std::to_string(XML_GetCurrentLineNumber(expat_));
+    }
     paused_ = false;
     return false;
 }

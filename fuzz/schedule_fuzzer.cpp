@@ -1,6 +1,9 @@
 // Any bytes as a schedule: the CSV reader must give the same records whatever the chunks they
 // arrive in, every row must come out of the schedule readers, the field rules must accept or
-// refuse every text without fault, and a pane they accept must check to finite loads.
+// refuse every text without fault, and a pane they accept must check to finite loads. The
+// bytes are also read as a workbook, and as the worksheet and shared strings of a workbook put
+// together around them: its rows must come in order, within the grid and the row's bounds.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +16,10 @@
 #include "field_text.h"
 #include "pane_runner.h"
 #include "schedule_reader.h"
+#include "test_workbook.h"
 #include "text_util.h"
 #include "validation.h"
+#include "xlsx_sheet_reader.h"
 
 namespace {
 
@@ -75,6 +80,42 @@ struct PaneCounter {
     }
 };
 
+void ReadSheet(std::unique_ptr<XlsxArchive> archive)
+{
+    std::string error;
+    const auto reader = archive ? XlsxSheetReader::Open(std::move(archive), "", error) : nullptr;
+    if (!reader)
+        return;
+    XlsxRow row;
+    std::uint64_t lastRow = 0;
+    while (reader->Next(row)) {
+        Require(row.number > lastRow && row.number <= 1048576);
+        lastRow = row.number;
+        std::size_t bytes = 0;
+        for (std::size_t i = 0; i < row.cells.size(); ++i) {
+            const XlsxCell& cell = row.cells[i];
+            Require(cell.column < 16384 && (i == 0 || cell.column > row.cells[i - 1].column));
+            Require(cell.text.empty() != cell.problem.empty());
+            bytes += cell.text.size();
+        }
+        Require(bytes <= XlsxSheetReader::kMaxRowBytes);
+    }
+}
+
+// The worksheet is the bytes up to the first NUL, the shared strings the bytes after it.
+void ReadWorkbooks(std::string_view bytes)
+{
+    std::string error;
+    ReadSheet(XlsxArchive::OpenMemory(bytes, error));
+
+    const std::size_t split = std::min(bytes.find('\0'), bytes.size());
+    ZipParts parts = SmallWorkbookParts();
+    parts["xl/worksheets/sheet1.xml"] = bytes.substr(0, split);
+    parts["xl/sharedStrings.xml"] = bytes.substr(std::min(split + 1, bytes.size()));
+    const std::string package = ZipPackage(parts);
+    ReadSheet(XlsxArchive::OpenMemory(package, error));
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -114,5 +155,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto json = ByteSource::FromMemory(bytes, chunk);
         ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { counter(pane); });
     }
+    ReadWorkbooks(bytes);
     return 0;
 }

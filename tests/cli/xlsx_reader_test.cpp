@@ -2,85 +2,24 @@
 // of cell texts and problems.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
-#include <unistd.h>
-#include <vector>
-#include <zip.h>
 
+#include "test_workbook.h"
 #include "xlsx_sheet_reader.h"
 #include "xlsx_styles.h"
 #include "xlsx_workbook.h"
 
 namespace {
 
-const char* const kMain = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
-const char* const kRelationships =
-    "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
-
 std::string Sheet(const std::string& rows)
 {
-    return std::string("<worksheet xmlns=\"") + kMain + "\"><sheetData>" + rows +
-           "</sheetData></worksheet>";
+    return WorksheetXml("<sheetData>" + rows + "</sheetData>");
 }
 
-// The parts of a small workbook, each replaceable by a test.
 struct Workbook {
-    std::map<std::string, std::string> parts = {
-        {"_rels/.rels",
-         std::string("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                     "relationships\"><Relationship Id=\"rId1\" Type=\"") +
-             kRelationships + "/officeDocument\" Target=\"xl/workbook.xml\"/></Relationships>"},
-        {"xl/workbook.xml", std::string("<workbook xmlns=\"") + kMain + "\" xmlns:r=\"" +
-                                kRelationships +
-                                "\"><sheets><sheet name=\"Sheet1\" sheetId=\"1\" "
-                                "r:id=\"rId1\"/></sheets></workbook>"},
-        {"xl/_rels/workbook.xml.rels",
-         std::string("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                     "relationships\">") +
-             "<Relationship Id=\"rId1\" Type=\"" + kRelationships +
-             "/worksheet\" Target=\"worksheets/sheet1.xml\"/>" +
-             "<Relationship Id=\"rId8\" Type=\"" + kRelationships +
-             "/sharedStrings\" Target=\"sharedStrings.xml\"/>" +
-             "<Relationship Id=\"rId9\" Type=\"" + kRelationships +
-             "/styles\" Target=\"/xl/styles.xml\"/></Relationships>"},
-        {"xl/sharedStrings.xml",
-         std::string("<sst xmlns=\"") + kMain +
-             "\"><si><t>id</t></si><si><t>a</t></si>"
-             "<si><r><t>GL-</t></r><r><t>01</t></r><rPh><t>ふりがな</t></rPh></si></sst>"},
-        {"xl/styles.xml",
-         std::string("<styleSheet xmlns=\"") + kMain +
-             "\"><numFmts><numFmt numFmtId=\"164\" formatCode=\"yyyy\\-mm\\-dd\"/>"
-             "<numFmt numFmtId=\"165\" formatCode=\"0.0&quot; mm&quot;\"/></numFmts>"
-             "<cellStyleXfs><xf numFmtId=\"14\"/></cellStyleXfs>"
-             "<cellXfs><xf numFmtId=\"0\"/><xf numFmtId=\"14\"/><xf numFmtId=\"164\"/>"
-             "<xf numFmtId=\"165\"/></cellXfs></styleSheet>"},
-        {"xl/worksheets/sheet1.xml", Sheet("")},
-    };
-
-    // The package as bytes, written by libzip to a file of its own.
-    std::string Bytes() const
-    {
-        char path[] = "/tmp/xlsx_reader_test.XXXXXX";
-        const int fd = mkstemp(path);
-        close(fd);
-        int error = 0;
-        zip_t* archive = zip_open(path, ZIP_TRUNCATE, &error);
-        for (const auto& [name, text] : parts) {
-            zip_source_t* source = zip_source_buffer(archive, text.data(), text.size(), 0);
-            zip_file_add(archive, name.c_str(), source, ZIP_FL_ENC_UTF_8);
-        }
-        zip_close(archive);
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream bytes;
-        bytes << in.rdbuf();
-        std::remove(path);
-        return bytes.str();
-    }
+    ZipParts parts = SmallWorkbookParts();
+    std::string Bytes() const { return ZipPackage(parts); }
 };
 
 struct Read {
@@ -249,16 +188,13 @@ class XlsxSheets : public testing::TestWithParam<SheetCase> {};
 TEST_P(XlsxSheets, ChosenByNameOrFirstVisible)
 {
     Workbook workbook;
-    workbook.parts["xl/workbook.xml"] = std::string("<workbook xmlns=\"") + kMain +
-                                        "\" xmlns:r=\"" + kRelationships + "\"><sheets>" +
-                                        GetParam().sheets + "</sheets></workbook>";
-    workbook.parts["xl/_rels/workbook.xml.rels"] =
-        std::string("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-                    "relationships\"><Relationship Id=\"rId1\" Type=\"") +
-        kRelationships + "/worksheet\" Target=\"worksheets/sheet1.xml\"/><Relationship " +
-        "Id=\"rId2\" Type=\"" + kRelationships +
-        "/worksheet\" Target=\"/xl/worksheets/sheet2.xml\"/><Relationship Id=\"rId3\" Type=\"" +
-        kRelationships + "/chartsheet\" Target=\"chartsheets/sheet1.xml\"/></Relationships>";
+    workbook.parts["xl/workbook.xml"] = WorkbookXml(GetParam().sheets);
+    workbook.parts["xl/_rels/workbook.xml.rels"] = RelationshipsXml(
+        "<Relationship Id=\"rId1\" Type=\"" + RelationshipType("worksheet") +
+        "\" Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" Type=\"" +
+        RelationshipType("worksheet") +
+        "\" Target=\"/xl/worksheets/sheet2.xml\"/><Relationship Id=\"rId3\" Type=\"" +
+        RelationshipType("chartsheet") + "\" Target=\"chartsheets/sheet1.xml\"/>");
     workbook.parts["xl/worksheets/sheet2.xml"] = Sheet("");
     const Read read = ReadWorkbook(workbook.Bytes(), GetParam().asked);
     EXPECT_EQ(read.error.empty() ? read.sheet : "error: " + read.error, GetParam().read);
@@ -284,6 +220,20 @@ TEST(XlsxPackage, WhatIsNoWorkbookIsNamed)
     other.parts = {{"content.xml", "<x/>"}};
     EXPECT_EQ(ReadWorkbook(other.Bytes()).error,
               "this zip package holds no Excel workbook (.xlsx): no xl/workbook.xml");
+}
+
+TEST(XlsxPackage, EmptyPartsAreDamaged)
+{
+    Workbook noStrings;
+    noStrings.parts["xl/sharedStrings.xml"] = "";
+    EXPECT_EQ(ReadWorkbook(noStrings.Bytes()).error,
+              "xl/sharedStrings.xml in the workbook is damaged: no element found at line 1");
+    const Read noSheet = ReadRows("");
+    EXPECT_EQ(noSheet.failure, "");
+    Workbook empty;
+    empty.parts["xl/worksheets/sheet1.xml"] = "";
+    EXPECT_EQ(ReadWorkbook(empty.Bytes()).failure,
+              "the sheet \"Sheet1\" is damaged: no element found at line 1");
 }
 
 TEST(XlsxPackage, DocumentTypesAreRefused)
