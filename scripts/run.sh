@@ -16,6 +16,8 @@ fi
 echo "No display found: starting the calculator under xvfb-run (invisible)." >&2
 # xvfb-run keeps its X authority file in a folder of its own, which it leaves behind when it
 # is interrupted (Ctrl-C): it gets a folder of ours instead, removed however this script ends.
-auth_dir=$(mktemp -d)
-trap 'rm -rf "$auth_dir"' EXIT
-xvfb-run -a -f "$auth_dir/Xauthority" "$program" "$@"
+# Without a desktop session there is no runtime folder either, and Qt would make one in /tmp.
+session_dir=$(mktemp -d)
+trap 'rm -rf "$session_dir"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$session_dir}
+xvfb-run -a -f "$session_dir/Xauthority" "$program" "$@"
