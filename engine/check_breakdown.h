@@ -3,12 +3,14 @@
 #pragma once
 
 #include "check_run.h"
+#include "code_editions.h"
 #include "glass_calc.h"
 #include "plate_checks.h"
 #include "plate_coefficients.h"
 #include "surface_loads.h"
 
 struct CheckBreakdown {
+    CodeEditionRules rules;   // the edition's rules the check applied
     bool directLoad;          // the two loads were given, wind and seismic not computed
     WindLoadSteps wind;       // computed mode only
     SeismicLoadSteps seismic; // computed mode only

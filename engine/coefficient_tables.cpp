@@ -132,6 +132,11 @@ CGlassCalc::CGlassCalc()
           {400.0f, 0.5f},
       }}
 {
+    // The one row where JGJ 102-2003's printed Table 6.1.2-1 differs from the 2003 edition's.
+    m_tableFourEdgePrinted = m_tableFourEdge;
+    for (CoefficientRow& row : m_tableFourEdgePrinted)
+        if (row.ratio == 0.4f)
+            row.m = 0.1115f;
 }
 
 CGlassCalc::~CGlassCalc() = default;

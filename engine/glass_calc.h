@@ -4,13 +4,16 @@
 // How a check flows through the engine:
 //
 //   Pane (pane.h): the inputs as a user types them, with the dialog's defaults; what each input
-//   is and when a pane uses it in pane_inputs.h, the words of the enumerations in vocabulary.h
+//   is and when a pane uses it in pane_inputs.h, the words of the enumerations in vocabulary.h;
+//   the code edition, whose rules (code_editions.h) every step below follows
 //     -> CheckPane (pane_check.h), the one check every front end runs:
 //          geometry rule (geometry_rule.h): a pane whose dimensions do not suit its support type
 //            is not computed
-//          TransferPane: the inputs into this record (fields 1-21)
+//          TransferPane: the inputs into this record (fields 1-22)
 //          BreakDownCheck (check_breakdown.h), each step once:
-//            -> loads: WindLoad, SelfWeight, SeismicLoad, CharacteristicLoad, DesignLoad (N/mm²)
+//            -> loads: WindLoad (its height coefficient and gust factor by the edition's load
+//               code: GB 50009-2001 in surface_loads.h, GB 50009-2012 in wind_profile_2012.h),
+//               SelfWeight, SeismicLoad, CharacteristicLoad, DesignLoad (N/mm²)
 //            -> coefficients: UpdateCoefficients derives strengths, span, m, mu and the
 //               deflection limit
 //            -> checks: StressPly1, StressPly2, Deflection, each with ReductionFactor for eta
@@ -66,6 +69,14 @@ enum class GlassBuild : std::int32_t {
     Insulating = 2, // "中空玻璃"
 };
 
+// The edition of the codes a check follows. The 2003 edition is the program's original rules
+// and the default; the current edition loads the pane after GB 50009-2012 with the factors of
+// GB 55001-2021 and GB 55002-2021 and checks it after JGJ 102-2003 as printed (code_editions.h).
+enum class CodeEdition : std::int32_t {
+    Edition2003 = 0, // "2003版规范"
+    Current = 1,     // "现行规范"
+};
+
 enum class GlassKind : std::int32_t {
     Ordinary = 0,         // "普通玻璃"
     Float = 1,            // "浮法玻璃"
@@ -98,7 +109,8 @@ public:
     double SelfWeight() const;   // glass self weight per area G
     double SeismicLoad();        // characteristic seismic load q_Ek; writes m_alphaMax
     double CharacteristicLoad(); // w_k + 0.5 q_Ek, or the direct characteristic load
-    double DesignLoad();         // 1.4 w_k + 0.65 q_Ek, or the direct design load
+    // 1.4 w_k + 0.65 q_Ek (1.5 w_k + 0.7 q_Ek in the current edition), or the direct design load
+    double DesignLoad();
 
     // Strength values, span, m, mu and deflection limit of the current inputs.
     void UpdateCoefficients();
@@ -110,7 +122,9 @@ public:
     // The three checks, each negated when it reaches its limit.
     double StressPly1(); // N/mm²
     double StressPly2(); // N/mm²
-    double Deflection(); // mm
+    // mm, under w_k + 0.5 q_Ek (w_k alone in the current edition) or the direct characteristic
+    // load
+    double Deflection();
 
     // Inputs, written by a front end before a check.
     TerrainCategory m_terrain{};
@@ -134,9 +148,15 @@ public:
     bool m_directLoad{};        // the two combined loads are given, not computed
     float m_directCharLoad{};   // given characteristic load, N/mm²
     float m_directDesignLoad{}; // given design load, N/mm²
+    // The edition whose rules every operation follows. It stands after the original inputs and
+    // starts at the 2003 edition, so that a record filled as before checks as before.
+    CodeEdition m_codes{};
 
     // Constant tables, filled by the constructor.
     std::array<CoefficientRow, 16> m_tableFourEdge;
+    // The four-edge table as JGJ 102-2003 prints it: m = 0.1115 at a/b = 0.40, where the 2003
+    // edition's table has 0.115. The current edition reads this one.
+    std::array<CoefficientRow, 16> m_tableFourEdgePrinted;
     std::array<CoefficientRow, 21> m_tableThreeEdge;
     std::array<CoefficientRow, 15> m_tableFourPoint;
     std::array<CoefficientRow, 13> m_tableSixPoint;

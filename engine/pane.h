@@ -35,6 +35,8 @@ struct Pane {
     bool directLoad = false;
     float charLoad = 0.0f;   // given characteristic load, kN/m²
     float designLoad = 0.0f; // given design load, kN/m²
+    // The edition of the codes the check follows.
+    CodeEdition codes = CodeEdition::Edition2003;
 };
 
 // The pane the dialog opens with.

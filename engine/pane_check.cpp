@@ -18,6 +18,7 @@ void TransferPane(const Pane& pane, CGlassCalc& calc)
         calc.m_windPlus10 = pane.windPlus10;
     }
     calc.m_directLoad = pane.directLoad;
+    calc.m_codes = pane.codes;
     calc.m_support = pane.support;
     calc.m_build = pane.build;
     calc.m_thickness1 = pane.thickness1;

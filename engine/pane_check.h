@@ -10,7 +10,7 @@
 
 // Writes a pane's inputs into a record, as the dialog's transfer does: with the loads given
 // directly only the two loads are written (kN/m² into N/mm²), otherwise only the wind and
-// seismic inputs; the support, build, plies and dimensions in both cases.
+// seismic inputs; the support, build, plies, dimensions and code edition in both cases.
 void TransferPane(const Pane& pane, CGlassCalc& calc);
 
 struct PaneRun {

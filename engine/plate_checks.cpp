@@ -5,6 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "code_editions.h"
+#include "surface_loads.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -30,7 +33,7 @@ double SignedByLimit(double value, double limit)
 }
 
 ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float span,
-                                      std::uint32_t thickness)
+                                      double thickness)
 {
     ReductionSteps s;
     s.theta = std::pow(static_cast<double>(span) / thickness, 4.0) * load * kInverseE;
@@ -126,7 +129,9 @@ DeflectionSteps ComputeDeflection(const CGlassCalc& calc, double characteristicL
     DeflectionSteps s;
     s.characteristicLoad = characteristicLoad;
     s.equivalentThickness = EquivalentThickness(calc.m_build, calc.m_thickness1, calc.m_thickness2);
-    s.etaThickness = TruncatedThickness(s.equivalentThickness);
+    s.etaThickness = RulesOf(calc.m_codes).wholeEtaThickness
+                         ? TruncatedThickness(s.equivalentThickness)
+                         : static_cast<double>(s.equivalentThickness);
     s.reduction = ComputeReductionFactor(calc, static_cast<float>(characteristicLoad), calc.m_span,
                                          s.etaThickness);
     s.compliance = static_cast<float>(s.reduction.eta * kRigidityFactor * kPlateCompliance);
@@ -163,7 +168,7 @@ double CGlassCalc::StressPly2()
 
 double CGlassCalc::Deflection()
 {
-    const DeflectionSteps steps = ComputeDeflection(*this, CharacteristicLoad());
+    const DeflectionSteps steps = ComputeDeflection(*this, DeflectionLoad(*this));
     m_eta = steps.compliance;
     return steps.result;
 }

@@ -20,8 +20,9 @@ struct ReductionSteps {
     double eta = 1.0;
 };
 
+// `thickness` in mm: a ply's whole millimetres, or the equivalent thickness of the deflection.
 ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float span,
-                                      std::uint32_t thickness);
+                                      double thickness);
 
 // Share of the load that ply 1 or ply 2 carries, held as a float: by bending stiffness t³, with
 // 10 % more on the outer ply of insulating glass. Not a number for an unknown build.
@@ -30,7 +31,8 @@ float LoadShare(GlassBuild build, std::uint32_t t1, std::uint32_t t2, int ply);
 // Equivalent thickness t_e of the whole pane for its deflection, held as a float, mm.
 float EquivalentThickness(GlassBuild build, std::uint32_t t1, std::uint32_t t2);
 
-// The thickness with which eta_d is looked up: t_e cut to whole millimetres (5.98 gives 5).
+// The thickness with which the 2003 edition looks up eta_d: t_e cut to whole millimetres (5.98
+// gives 5). The current edition looks it up with t_e itself.
 std::uint32_t TruncatedThickness(float equivalentThickness);
 
 struct StressSteps {
@@ -51,16 +53,17 @@ StressSteps ComputeStress(const CGlassCalc& calc, int ply, double characteristic
 
 struct DeflectionSteps {
     float equivalentThickness = 0.f; // t_e, mm
-    std::uint32_t etaThickness = 0;  // t_e cut to whole mm, for eta_d only
+    double etaThickness = 0.;        // for eta_d only: t_e cut to whole mm, or t_e (by edition)
     ReductionSteps reduction;
-    double rigidity = 0.;   // D = E t_e³ / (12 (1 − ν²)), N·mm
-    float compliance = 0.f; // eta_d × 12 (1 − ν²) / E as stored in m_eta
-    double characteristicLoad = 0.;
-    double deflection = 0.; // mu q_k a⁴ η_d / D, mm
-    float limit = 0.f;      // mm
-    double result = 0.;     // deflection, negated when it reaches the limit
+    double rigidity = 0.;           // D = E t_e³ / (12 (1 − ν²)), N·mm
+    float compliance = 0.f;         // eta_d × 12 (1 − ν²) / E as stored in m_eta
+    double characteristicLoad = 0.; // the load of the deflection: q_k, or w_k alone (by edition)
+    double deflection = 0.;         // mu q_k a⁴ η_d / D, mm
+    float limit = 0.f;              // mm
+    double result = 0.;             // deflection, negated when it reaches the limit
 };
 
+// The deflection under `characteristicLoad` (N/mm²), the load DeflectionLoad gives.
 DeflectionSteps ComputeDeflection(const CGlassCalc& calc, double characteristicLoad);
 
 // The verdict of the three checks: a value at or beyond its limit, or one that is not a

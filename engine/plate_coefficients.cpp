@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 
+#include "code_editions.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -129,7 +131,9 @@ std::span<const CoefficientRow> CoefficientTableFor(const CGlassCalc& calc, Supp
     switch (support) {
     case SupportType::TwoEdges: return {};
     case SupportType::ThreeEdges: return calc.m_tableThreeEdge;
-    case SupportType::FourEdges: return calc.m_tableFourEdge;
+    case SupportType::FourEdges:
+        return RulesOf(calc.m_codes).printedFourEdgeTable ? calc.m_tableFourEdgePrinted
+                                                          : calc.m_tableFourEdge;
     case SupportType::FourPoints: return calc.m_tableFourPoint;
     case SupportType::SixPoints: return calc.m_tableSixPoint;
     case SupportType::TwoPointsOneSlot: return calc.m_tableTwoPointOneSlot;
@@ -177,7 +181,12 @@ PlateCoefficientSteps ComputePlateCoefficients(const CGlassCalc& calc)
         s.tableLowest = table.front().ratio;
         s.tableHighest = table.back().ratio;
     }
-    if (calc.m_support == SupportType::TwoEdges) {
+    if (!IsEdition(calc.m_codes)) {
+        // The coefficients belong to an edition: outside the editions there are none, and
+        // every check fails.
+        s.tableM = kNaNf;
+        s.tableMu = kNaNf;
+    } else if (calc.m_support == SupportType::TwoEdges) {
         s.tableM = kSimplySupportedM;
         s.tableMu = kSimplySupportedMu;
     } else if (table.empty()) {

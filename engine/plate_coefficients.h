@@ -14,8 +14,8 @@ int StrengthBand(std::uint32_t thicknessMm);
 // Not a number for a kind outside the four, so that a check against it fails.
 float StrengthDesignValue(GlassKind kind, std::uint32_t thicknessMm);
 
-// The coefficient table of a support type; empty for two opposite edges (fixed coefficients)
-// and for an unknown type.
+// The coefficient table of a support type in the record's edition; empty for two opposite edges
+// (fixed coefficients) and for an unknown type.
 std::span<const CoefficientRow> CoefficientTableFor(const CGlassCalc& calc, SupportType support);
 
 // Where a ratio sits in a coefficient table and what the straight line between the two

@@ -1,5 +1,5 @@
-// Wind load after the building-glass and curtain-wall codes, seismic load from the glass's own
-// weight, and their two combinations.
+// Wind load after the building-glass and curtain-wall codes and the load code of the pane's
+// edition, seismic load from the glass's own weight, and their combinations.
 #include "surface_loads.h"
 
 #include <cmath>
@@ -41,9 +41,11 @@ float SeismicInfluenceCoefficient(SeismicLevel level)
     return kNaNf;
 }
 
-WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
+namespace {
+
+// GB 50009-2001: mu_f and beta_gz = K (1 + 2 mu_f), mu_z = c r^e with its floor, at any height.
+void ApplyProfile2001(const CGlassCalc& calc, WindLoadSteps& s)
 {
-    WindLoadSteps s{};
     s.terrain = TerrainConstantsFor(calc.m_terrain);
     const TerrainConstants& t = s.terrain;
 
@@ -64,11 +66,45 @@ WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
 
     const double fluctuationD = s.fluctuation;
     s.gustFactor = ((fluctuationD + fluctuationD) + 1.0) * t.gustK;
-    s.rawPressure = static_cast<float>(static_cast<double>(s.heightCoeff) * calc.m_windPressure *
+    // The pressure is held as a float, from mu_z as the record holds it.
+    s.rawPressure = static_cast<float>(static_cast<double>(s.heightCoeff) * s.basicPressure *
                                        calc.m_shapeCoeff * s.gustFactor);
+}
+
+// GB 50009-2012: mu_z and beta_gz by their formulas, all in double precision.
+void ApplyProfile2012(const CGlassCalc& calc, const CodeEditionRules& rules, WindLoadSteps& s)
+{
+    s.profile2012 = ComputeWindProfile2012(calc.m_terrain, calc.m_height, rules.gustLowerBound);
+    const WindProfile2012Steps& p = s.profile2012;
+    s.heightCoeff = static_cast<float>(p.heightCoeff); // the record holds mu_z as a float
+    s.gustFactor = p.gustFactor;
+    s.rawPressure = p.heightCoeff * s.basicPressure * calc.m_shapeCoeff * s.gustFactor;
+}
+
+} // namespace
+
+WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
+{
+    const CodeEditionRules& rules = RulesOf(calc.m_codes);
+    WindLoadSteps s{};
+    s.profile = rules.windProfile;
+
+    // A basic pressure below the edition's least value is raised to it; one that is not a number
+    // stays so.
+    s.basicPressure = calc.m_windPressure;
+    s.basicPressureRaised =
+        rules.basicPressureMin > 0.0 && s.basicPressure < rules.basicPressureMin;
+    if (s.basicPressureRaised)
+        s.basicPressure = rules.basicPressureMin;
+
+    switch (rules.windProfile) {
+    case WindProfile::PowerLaw2001: ApplyProfile2001(calc, s); break;
+    case WindProfile::Formula2012: ApplyProfile2012(calc, rules, s); break;
+    }
 
     // The two lower bounds are alternatives: the stricter one applies.
-    s.lowerBound = calc.m_minLoad100 ? 1.00 : (calc.m_minLoad075 ? 0.75 : 0.0);
+    s.lowerBound =
+        calc.m_minLoad100 ? rules.lowerBound100 : (calc.m_minLoad075 ? rules.lowerBound075 : 0.0);
 
     // A pressure that is not a number (no defined wind at this height) must never be hidden
     // behind the lower bound: it is carried through so that the check fails.
@@ -107,9 +143,22 @@ double CharacteristicCombination(double windLoad, double seismicLoad)
     return windLoad + 0.5 * seismicLoad;
 }
 
-double DesignCombination(double windLoad, double seismicLoad)
+double DesignCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad)
 {
-    return 1.4 * windLoad + 0.65 * seismicLoad;
+    return rules.windFactor * windLoad + SeismicDesignFactor(rules) * seismicLoad;
+}
+
+double DeflectionCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad)
+{
+    return windLoad + rules.deflectionSeismicShare * seismicLoad;
+}
+
+double DeflectionLoad(CGlassCalc& calc)
+{
+    if (calc.m_directLoad)
+        return calc.m_directCharLoad;
+    const double seismicLoad = calc.SeismicLoad();
+    return DeflectionCombination(RulesOf(calc.m_codes), calc.WindLoad(), seismicLoad);
 }
 
 double CGlassCalc::WindLoad()
@@ -144,5 +193,5 @@ double CGlassCalc::DesignLoad()
     if (m_directLoad)
         return m_directDesignLoad;
     const double seismicLoad = SeismicLoad();
-    return DesignCombination(WindLoad(), seismicLoad);
+    return DesignCombination(RulesOf(m_codes), WindLoad(), seismicLoad);
 }

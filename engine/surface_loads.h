@@ -2,7 +2,9 @@
 // calculation sheet show the very same intermediate values.
 #pragma once
 
+#include "code_editions.h"
 #include "glass_calc.h"
+#include "wind_profile_2012.h"
 
 // Constants of a ground-roughness category. A category outside A..D gets not-a-number values,
 // so that every load computed from it fails its check.
@@ -20,16 +22,22 @@ TerrainConstants TerrainConstantsFor(TerrainCategory terrain);
 // Seismic influence coefficient alpha_max; not a number outside the seven levels.
 float SeismicInfluenceCoefficient(SeismicLevel level);
 
-// Every value on the way to the characteristic wind load, Wk = βgz × μs × μz × W0.
+// Every value on the way to the characteristic wind load, Wk = βgz × μs × μz × W0, by the
+// edition's profile: the GB 50009-2001 power laws (terrain to heightCoeffRaw) or the
+// GB 50009-2012 formulas (profile2012).
 struct WindLoadSteps {
+    WindProfile profile;
     TerrainConstants terrain;
-    double heightRatio;     // r = z / 10 m
-    float fluctuation;      // mu_f, held in single precision
-    double heightCoeffRaw;  // c r^e before the floor
-    float heightCoeff;      // mu_z after the floor, held in single precision
-    double gustFactor;      // beta_gz, unrounded as it enters the pressure
-    float rawPressure;      // mu_z W0 mu_s beta_gz, kN/m², held in single precision
-    double lowerBound;      // 0, 0.75 or 1.00 kN/m²
+    double heightRatio;               // r = z / 10 m
+    float fluctuation;                // mu_f, held in single precision
+    double heightCoeffRaw;            // c r^e before the floor
+    WindProfile2012Steps profile2012; // z as taken, mu_z and beta_gz with its lower bound
+    float heightCoeff;                // mu_z as the record holds it (the 2001 profile uses this)
+    double gustFactor;                // beta_gz, unrounded as it enters the pressure
+    double basicPressure;             // W0 as taken, kN/m²
+    bool basicPressureRaised;         // the edition's least W0 replaced the given one
+    double rawPressure;     // beta_gz mu_s mu_z W0, kN/m² (the 2001 profile holds it as a float)
+    double lowerBound;      // the least w_k the chosen option means, kN/m² (0 without one)
     bool lowerBoundGoverns; // the bound replaced the raw pressure
     double increaseFactor;  // 1 or 1.1
     double characteristic;  // w_k, N/mm²
@@ -49,10 +57,17 @@ struct SeismicLoadSteps {
 
 SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc);
 
-// The two combinations of the characteristic wind and seismic loads (N/mm²): w_k + 0.5 q_Ek for
-// the deflection and the reduction factors, 1.4 w_k + 0.65 q_Ek for the stresses.
+// The combinations of the characteristic wind and seismic loads (N/mm²): w_k + 0.5 q_Ek for the
+// reduction factors of the stresses; γ_w w_k + ψ_E γ_Eh q_Ek for the stresses (1.4 w_k +
+// 0.65 q_Ek in the 2003 edition, 1.5 w_k + 0.7 q_Ek in the current one); and the load of the
+// deflection, w_k + 0.5 q_Ek in the 2003 edition and w_k alone in the current one.
 double CharacteristicCombination(double windLoad, double seismicLoad);
-double DesignCombination(double windLoad, double seismicLoad);
+double DesignCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad);
+double DeflectionCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad);
+
+// The load the deflection is taken under, computed as the record's load operations compute
+// theirs, or the direct characteristic load.
+double DeflectionLoad(CGlassCalc& calc);
 
 // Glass thickness that weighs on the supports: t1 alone for a monolithic pane, t1 + t2 otherwise.
 double TotalGlassThickness(const CGlassCalc& calc);

@@ -36,6 +36,11 @@ std::string_view Caption(GlassKind kind)
     return CaptionIn(kKindTerms, static_cast<int>(kind));
 }
 
+std::string_view Caption(CodeEdition edition)
+{
+    return CaptionIn(kCodesTerms, static_cast<int>(edition));
+}
+
 std::string_view Key(SupportType support)
 {
     const Term* term = FindTerm(kSupportTermList, static_cast<int>(support));

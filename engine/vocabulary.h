@@ -52,6 +52,13 @@ inline constexpr Term kKindTerms[] = {
     {3, "tempered", "钢化玻璃"},
 };
 
+// The editions of the codes; the keys are the words a schedule writes, so "2003" is a key, not
+// an index.
+inline constexpr Term kCodesTerms[] = {
+    {0, "2003", "2003版规范"},
+    {1, "current", "现行规范"},
+};
+
 // The span-ratio window that keeps a point-, slot- or clamp-supported pane inside the range its
 // coefficient table covers: the ratio, as the geometry rule computes it and as the input notes
 // and the messages write it, and its two ends, both included.
@@ -121,6 +128,7 @@ inline constexpr Vocabulary kSeismicVocabulary{"seismic level", kSeismicTerms};
 inline constexpr Vocabulary kSupportVocabulary{"support type", kSupportTermList};
 inline constexpr Vocabulary kBuildVocabulary{"glass build", kBuildTerms};
 inline constexpr Vocabulary kKindVocabulary{"glass kind", kKindTerms};
+inline constexpr Vocabulary kCodesVocabulary{"code edition", kCodesTerms};
 
 // The term of a value; nullptr for a value outside the set.
 constexpr const Term* FindTerm(std::span<const Term> terms, int value)
@@ -146,6 +154,7 @@ std::string_view Caption(SeismicLevel level);      // "8度设防(0.20g)"
 std::string_view Caption(SupportType support);     // "四边简支"
 std::string_view Caption(GlassBuild build);        // "中空玻璃"
 std::string_view Caption(GlassKind kind);          // "钢化玻璃"
+std::string_view Caption(CodeEdition edition);     // "现行规范"
 
 // Keys for schedules and messages; empty for a value outside the set.
 std::string_view Key(SupportType support); // "four-points"

@@ -65,6 +65,7 @@ void ExpectSameRecord(const CGlassCalc& x, const CGlassCalc& y, const std::strin
     EXPECT_EQ(x.m_minLoad100, y.m_minLoad100) << pane;
     EXPECT_EQ(x.m_windPlus10, y.m_windPlus10) << pane;
     EXPECT_EQ(x.m_directLoad, y.m_directLoad) << pane;
+    EXPECT_EQ(x.m_codes, y.m_codes) << pane;
 }
 
 void ExpectSameResults(const CheckResults& run, const CheckResults& operations,
@@ -143,6 +144,7 @@ Pane RandomPane(std::mt19937& random)
     pane.directLoad = whole(0, 4) == 0;
     pane.charLoad = number(0.0f, 5.0f);
     pane.designLoad = number(0.0f, 7.0f);
+    pane.codes = static_cast<CodeEdition>(whole(0, 1));
     return pane;
 }
 
