@@ -1,7 +1,8 @@
 // Whole check runs per second, one benchmark per support type: the record's operations as
 // RunCheck drives them (each recomputing the loads it needs), and the one check of a pane
 // (geometry rule, transfer, each step once, every intermediate value kept) that the front ends
-// run. Their ratio is the cost of the pane model against the bare operations.
+// run, under each edition of the codes. Their ratio is the cost of the pane model against the
+// bare operations.
 #include <benchmark/benchmark.h>
 
 #include "check_run.h"
@@ -38,6 +39,7 @@ void BM_WholeCheck(benchmark::State& state)
 void BM_CheckPane(benchmark::State& state)
 {
     Pane pane = BenchPane(static_cast<SupportType>(state.range(0)));
+    pane.codes = static_cast<CodeEdition>(state.range(1));
     CGlassCalc calc;
     for (auto _ : state) {
         pane.height = 30.0f + static_cast<float>(state.iterations() % 7);
@@ -50,4 +52,7 @@ void BM_CheckPane(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_WholeCheck)->DenseRange(0, 7)->ArgName("support");
-BENCHMARK(BM_CheckPane)->DenseRange(0, 7)->ArgName("support");
+// codes 0 is the 2003 edition, 1 the current one.
+BENCHMARK(BM_CheckPane)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 7, 1), {0, 1}})
+    ->ArgNames({"support", "codes"});

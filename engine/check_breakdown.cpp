@@ -9,7 +9,8 @@
 CheckBreakdown BreakDownCheck(CGlassCalc& calc)
 {
     CheckBreakdown b{};
-    b.rules = RulesOf(calc.m_codes);
+    b.codes = calc.m_codes;
+    const CodeEditionRules& rules = RulesOf(b.codes);
     b.plate = ComputePlateCoefficients(calc);
     KeepPlateCoefficients(calc, b.plate);
 
@@ -25,8 +26,8 @@ CheckBreakdown BreakDownCheck(CGlassCalc& calc)
         b.seismic = ComputeSeismicLoad(calc);
         calc.m_alphaMax = b.seismic.alphaMax;
         b.results.charLoad = CharacteristicCombination(b.wind.characteristic, b.seismic.load);
-        b.results.designLoad = DesignCombination(b.rules, b.wind.characteristic, b.seismic.load);
-        deflectionLoad = DeflectionCombination(b.rules, b.wind.characteristic, b.seismic.load);
+        b.results.designLoad = DesignCombination(rules, b.wind.characteristic, b.seismic.load);
+        deflectionLoad = DeflectionCombination(rules, b.wind.characteristic, b.seismic.load);
     }
 
     b.ply1 = ComputeStress(calc, 1, b.results.charLoad, b.results.designLoad);

@@ -10,7 +10,7 @@
 #include "surface_loads.h"
 
 struct CheckBreakdown {
-    CodeEditionRules rules;   // the edition's rules the check applied
+    CodeEdition codes;        // the edition whose rules the check applied (code_editions.h)
     bool directLoad;          // the two loads were given, wind and seismic not computed
     WindLoadSteps wind;       // computed mode only
     SeismicLoadSteps seismic; // computed mode only

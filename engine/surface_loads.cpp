@@ -138,21 +138,6 @@ SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc)
     return s;
 }
 
-double CharacteristicCombination(double windLoad, double seismicLoad)
-{
-    return windLoad + 0.5 * seismicLoad;
-}
-
-double DesignCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad)
-{
-    return rules.windFactor * windLoad + SeismicDesignFactor(rules) * seismicLoad;
-}
-
-double DeflectionCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad)
-{
-    return windLoad + rules.deflectionSeismicShare * seismicLoad;
-}
-
 double DeflectionLoad(CGlassCalc& calc)
 {
     if (calc.m_directLoad)

@@ -61,9 +61,19 @@ SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc);
 // reduction factors of the stresses; γ_w w_k + ψ_E γ_Eh q_Ek for the stresses (1.4 w_k +
 // 0.65 q_Ek in the 2003 edition, 1.5 w_k + 0.7 q_Ek in the current one); and the load of the
 // deflection, w_k + 0.5 q_Ek in the 2003 edition and w_k alone in the current one.
-double CharacteristicCombination(double windLoad, double seismicLoad);
-double DesignCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad);
-double DeflectionCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad);
+inline double CharacteristicCombination(double windLoad, double seismicLoad)
+{
+    return windLoad + 0.5 * seismicLoad;
+}
+inline double DesignCombination(const CodeEditionRules& rules, double windLoad, double seismicLoad)
+{
+    return rules.windFactor * windLoad + SeismicDesignFactor(rules) * seismicLoad;
+}
+inline double DeflectionCombination(const CodeEditionRules& rules, double windLoad,
+                                    double seismicLoad)
+{
+    return windLoad + rules.deflectionSeismicShare * seismicLoad;
+}
 
 // The load the deflection is taken under, computed as the record's load operations compute
 // theirs, or the direct characteristic load.

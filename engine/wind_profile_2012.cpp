@@ -27,8 +27,7 @@ WindProfile2012Steps ComputeWindProfile2012(TerrainCategory terrain, float heigh
                                             bool gustLowerBound)
 {
     WindProfile2012Steps s{};
-    s.terrain = WindTerrain2012For(terrain);
-    const WindTerrain2012& t = s.terrain;
+    const WindTerrain2012 t = WindTerrain2012For(terrain);
 
     const double z = heightM;
     if (!(z > 0.0) || !std::isfinite(z)) {

@@ -28,8 +28,8 @@ enum class HeightTaken {
     Gradient, // above the gradient height
 };
 
+// The values of the profile at one height; the terrain's constants are WindTerrain2012For's.
 struct WindProfile2012Steps {
-    WindTerrain2012 terrain;
     double height;           // z as the formulas take it, m
     HeightTaken heightTaken; // whether the cut-off or the gradient height replaced z
     double heightCoeff;      // mu_z
