@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <span>
 #include <string>
 
 #include "check_run.h"
@@ -55,26 +56,26 @@ double Tolerance(const PrintedRow& row, int terrain)
                                                                                       : 0.01;
 }
 
-TEST(LoadCode2012, HeightCoefficientReproducesTable821)
+// Every cell of a printed table against the profile's value at its height and terrain.
+void ExpectPrintedTable(std::span<const PrintedRow> table, double WindProfile2012Steps::*value)
 {
-    for (const PrintedRow& row : kTable821)
+    for (const PrintedRow& row : table)
         for (int i = 0; i < 4; ++i) {
             const auto p =
                 ComputeWindProfile2012(kTerrains[i], static_cast<float>(row.height), true);
-            EXPECT_NEAR(p.heightCoeff, row.cells[i], Tolerance(row, i))
+            EXPECT_NEAR(p.*value, row.cells[i], Tolerance(row, i))
                 << kTerrainLetters[i] << " at " << row.height << " m";
         }
 }
 
+TEST(LoadCode2012, HeightCoefficientReproducesTable821)
+{
+    ExpectPrintedTable(kTable821, &WindProfile2012Steps::heightCoeff);
+}
+
 TEST(LoadCode2012, GustFactorReproducesTable861)
 {
-    for (const PrintedRow& row : kTable861)
-        for (int i = 0; i < 4; ++i) {
-            const auto p =
-                ComputeWindProfile2012(kTerrains[i], static_cast<float>(row.height), true);
-            EXPECT_NEAR(p.gustFormula, row.cells[i], Tolerance(row, i))
-                << kTerrainLetters[i] << " at " << row.height << " m";
-        }
+    ExpectPrintedTable(kTable861, &WindProfile2012Steps::gustFormula);
 }
 
 // GB 55001-2021 4.6.5: beta_gz ≥ 1 + 0.7/√mu_z. Over terrain A it always governs, by about 1 %;
