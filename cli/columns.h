@@ -1,66 +1,45 @@
-// The input columns of a schedule: their names, what they hold, the dialog's default and the
-// range the dialog enforces when it reads the field.
+// The input columns of a schedule: the pane's label, then one column per input of a pane, as
+// the engine's input table describes them (pane_inputs.h), with the dialog's defaults.
 #pragma once
 
-#include <array>
-#include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "choices.h"
+#include "pane_inputs.h"
 
+// A column by its position: the label first, then the inputs in the table's order.
 enum class Column : int {
-    Id,
-    Terrain,
-    ShapeCoeff,
-    WindPressure,
-    Height,
-    Seismic,
-    Support,
-    Build,
-    Thickness1,
-    Kind1,
-    Thickness2,
-    Kind2,
-    A,
-    B,
-    C,
-    D,
-    MinLoad075,
-    MinLoad100,
-    WindPlus10,
-    DirectLoad,
-    CharLoad,
-    DesignLoad,
+    Id = 0, // free label of the pane
 };
-inline constexpr int kColumnCount = 22;
+inline constexpr int kColumnCount = 1 + kPaneInputCount;
 
-enum class ColumnKind {
-    Label,    // free text
-    Float,    // the dialog's float field rules
-    Unsigned, // the dialog's unsigned field rules
-    Choice,   // an enumeration: index, English key or caption
-    Flag,     // a check box: 0 or 1 (also true/false, yes/no)
-};
-
-struct ColumnInfo {
-    std::string_view name; // snake_case, as in a header or a JSON key
-    ColumnKind kind;
-    std::string_view unit;        // "mm", "m", "kN/m²" or empty
-    std::string_view meaning;     // one line for --list-columns
-    std::string_view defaultText; // the dialog's default as text; empty when there is none
-    float lowest = 0.0f;          // inclusive range of a float field
-    float highest = 0.0f;
-    std::uint32_t lowestUnsigned = 0; // inclusive range of an unsigned field
-    std::uint32_t highestUnsigned = 0;
-    const ChoiceSet* choices = nullptr;
-};
-
-const ColumnInfo& InfoOf(Column column);
 inline int IndexOf(Column column)
 {
     return static_cast<int>(column);
 }
+inline Column ColumnOf(PaneInput input)
+{
+    return static_cast<Column>(1 + static_cast<int>(input));
+}
+// The input a column holds; nothing for the label.
+inline std::optional<PaneInput> InputOf(Column column)
+{
+    if (column == Column::Id)
+        return std::nullopt;
+    return static_cast<PaneInput>(IndexOf(column) - 1);
+}
+
+struct ColumnInfo {
+    std::string_view name;    // snake_case, as in a header or a JSON key
+    std::string_view unit;    // "mm", "m", "kN/m²" or empty
+    std::string_view meaning; // one line for --list-columns
+    std::string defaultText;  // the dialog's default as text; empty when there is none
+    bool flag = false;        // a check box: an option may stand without a value
+    const InputDescription* input = nullptr; // nullptr for the label
+};
+
+const ColumnInfo& InfoOf(Column column);
 
 // The column a header or key names: blanks around it and ASCII case do not matter.
 std::optional<Column> FindColumn(std::string_view name);

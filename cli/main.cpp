@@ -81,8 +81,8 @@ void AddPaneOptions(CLI::App& app, Options& options)
         if (!info.unit.empty())
             help += ", " + std::string(info.unit);
         if (!info.defaultText.empty())
-            help += " (default " + std::string(info.defaultText) + ")";
-        const bool flag = info.kind == ColumnKind::Flag;
+            help += " (default " + info.defaultText + ")";
+        const bool flag = info.flag;
         CLI::Option* option =
             flag ? app.add_flag(OptionNames(info.name, true), options.pane[i], help)
                  : app.add_option(OptionNames(info.name, false), options.pane[i], help);
@@ -100,9 +100,9 @@ void ListColumns()
         std::printf("  %-14s %s%s%s\n", std::string(info.name).c_str(),
                     std::string(info.meaning).c_str(), info.unit.empty() ? "" : ", ",
                     std::string(info.unit).c_str());
-        if (info.kind != ColumnKind::Label)
+        if (info.input != nullptr)
             std::printf("  %-14s   default %s; allowed: %s\n", "",
-                        info.defaultText.empty() ? "none" : std::string(info.defaultText).c_str(),
+                        info.defaultText.empty() ? "none" : info.defaultText.c_str(),
                         DescribeAllowed(static_cast<Column>(i)).c_str());
     }
     std::printf("\nOutput columns (choose with --columns a,b,...):\n");

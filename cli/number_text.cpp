@@ -1,8 +1,8 @@
-// std::to_chars formats "as if by printf" with the same precision, so "%.6g" comes out byte for
-// byte as the dialog's, many times faster than snprintf.
+// The six digits are the dialog's own (field_text.h); the shortest form is std::to_chars's.
 #include <charconv>
 #include <cmath>
 
+#include "field_text.h"
 #include "number_text.h"
 
 namespace {
@@ -19,11 +19,8 @@ template <typename Number> void AppendNonFinite(std::string& out, Number value)
 
 void AppendSixDigits(std::string& out, double value)
 {
-    if (!std::isfinite(value))
-        return AppendNonFinite(out, value);
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 6);
-    out.append(text, end.ptr);
+    char text[kSixDigitsChars];
+    out.append(text, WriteSixDigits(text, value));
 }
 
 void AppendSixDigits(std::string& out, float value)

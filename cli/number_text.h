@@ -3,7 +3,7 @@
 
 #include <string>
 
-// A number as the dialog writes it, "%.6g" ("nan" for a result that is not a number).
+// A number as the dialog writes it, "%.6g" ("nan" for a result that is not a number), appended.
 void AppendSixDigits(std::string& out, double value);
 void AppendSixDigits(std::string& out, float value);
 // The shortest text that reads back as the same float or double.

@@ -2,6 +2,8 @@
 // in mm. A check that is not shown (stress 2 of a monolithic pane) leaves its cells empty.
 #include "output_table.h"
 
+#include <vector>
+
 #include "choices.h"
 #include "nearest_name.h"
 #include "shown_values.h"
@@ -9,30 +11,12 @@
 
 namespace {
 
-const OutputColumn kColumns[] = {
+// id, line, the inputs as the engine's table lists them, status, then the figures.
+constexpr OutputColumn kHead[] = {
     {"id", "", "the pane's label"},
     {"line", "", "line of the schedule on which the pane's row starts"},
-    {"terrain", "", "input as read (defaults shown where the column is missing)"},
-    {"shape_coeff", "", "input"},
-    {"wind_pressure", "kN/m²", "input"},
-    {"height", "m", "input"},
-    {"seismic", "", "input"},
-    {"support", "", "input"},
-    {"build", "", "input"},
-    {"t1", "mm", "input"},
-    {"kind1", "", "input"},
-    {"t2", "mm", "input"},
-    {"kind2", "", "input"},
-    {"a", "mm", "input"},
-    {"b", "mm", "input"},
-    {"c", "mm", "input"},
-    {"d", "mm", "input"},
-    {"min_load_075", "", "input"},
-    {"min_load_100", "", "input"},
-    {"wind_plus_10", "", "input"},
-    {"direct_load", "", "input"},
-    {"char_load", "kN/m²", "input"},
-    {"design_load", "kN/m²", "input"},
+};
+constexpr OutputColumn kResults[] = {
     {"status", "", "ok, invalid-geometry or input-error"},
     {"load_characteristic", "kN/m²", "characteristic combined load"},
     {"load_design", "kN/m²", "design combined load"},
@@ -60,8 +44,22 @@ const OutputColumn kColumns[] = {
     {"governing", "", "the check that decides the verdict"},
     {"message", "", "why the pane was not checked"},
 };
-constexpr int kFirstResultColumn = 24; // load_characteristic
-static_assert(std::size(kColumns) == 49 && kFirstResultColumn == kColumnCount + 2);
+
+std::vector<OutputColumn> MakeColumns()
+{
+    std::vector<OutputColumn> columns(std::begin(kHead), std::end(kHead));
+    for (int i = 0; i < kPaneInputCount; ++i) {
+        const InputDescription& input = Describe(static_cast<PaneInput>(i));
+        columns.push_back({input.key, input.unit,
+                           i == 0 ? "input as read (defaults shown where the column is missing)"
+                                  : "input"});
+    }
+    columns.insert(columns.end(), std::begin(kResults), std::end(kResults));
+    return columns;
+}
+
+const std::vector<OutputColumn> kColumns = MakeColumns();
+constexpr int kFirstResultColumn = 2 + kPaneInputCount + 1; // load_characteristic
 
 Cell Text(std::string_view text)
 {
@@ -86,6 +84,11 @@ Cell ResultCell(double value, float shown)
     cell.shown = shown;
     return cell;
 }
+// A load in N/mm² as kN/m²: in full, and as the dialog's field shows it.
+Cell LoadCell(double loadNPerMm2)
+{
+    return ResultCell(loadNPerMm2 * 1000.0, ShownLoad(loadNPerMm2));
+}
 Cell RatioCell(double value)
 {
     Cell cell;
@@ -108,31 +111,16 @@ Cell FlagCell(bool value)
     return cell;
 }
 
-Cell InputValue(const PaneInput& in, Column column)
+// An input's value as read, or as defaulted: choices by their keys.
+Cell InputValue(const Pane& pane, PaneInput input)
 {
-    switch (column) {
-    case Column::Id: return Text(in.id);
-    case Column::Terrain: return Text(ChoiceKey(kTerrainChoices, static_cast<int>(in.terrain)));
-    case Column::ShapeCoeff: return FloatCell(in.shapeCoeff);
-    case Column::WindPressure: return FloatCell(in.windPressure);
-    case Column::Height: return FloatCell(in.height);
-    case Column::Seismic: return Text(ChoiceKey(kSeismicChoices, static_cast<int>(in.seismic)));
-    case Column::Support: return Text(ChoiceKey(kSupportChoices, static_cast<int>(in.support)));
-    case Column::Build: return Text(ChoiceKey(kBuildChoices, static_cast<int>(in.build)));
-    case Column::Thickness1: return IntegerCell(in.thickness1);
-    case Column::Kind1: return Text(ChoiceKey(kKindChoices, static_cast<int>(in.kind1)));
-    case Column::Thickness2: return IntegerCell(in.thickness2);
-    case Column::Kind2: return Text(ChoiceKey(kKindChoices, static_cast<int>(in.kind2)));
-    case Column::A: return FloatCell(in.a);
-    case Column::B: return FloatCell(in.b);
-    case Column::C: return FloatCell(in.c);
-    case Column::D: return FloatCell(in.d);
-    case Column::MinLoad075: return FlagCell(in.minLoad075);
-    case Column::MinLoad100: return FlagCell(in.minLoad100);
-    case Column::WindPlus10: return FlagCell(in.windPlus10);
-    case Column::DirectLoad: return FlagCell(in.directLoad);
-    case Column::CharLoad: return FloatCell(in.charLoad);
-    case Column::DesignLoad: return FloatCell(in.designLoad);
+    const InputDescription& row = Describe(input);
+    const double value = ValueOf(pane, input);
+    switch (row.kind) {
+    case InputKind::Number: return FloatCell(static_cast<float>(value)); // a float member
+    case InputKind::Whole: return IntegerCell(static_cast<std::uint64_t>(value));
+    case InputKind::Choice: return Text(ChoiceKey(*row.vocabulary, static_cast<int>(value)));
+    case InputKind::Flag: return FlagCell(value != 0.0);
     }
     return {};
 }
@@ -217,7 +205,10 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
         switch (row.state[i]) {
         case FieldState::Read:
         case FieldState::Default:
-            cell[target] = InputValue(row.input, static_cast<Column>(i));
+            if (const std::optional<PaneInput> input = InputOf(static_cast<Column>(i)))
+                cell[target] = InputValue(row.pane, *input);
+            else
+                cell[target] = Text(row.id);
             break;
         case FieldState::Unused: break;
         case FieldState::Refused:
@@ -233,19 +224,20 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
     if (out.status != PaneStatus::Ok)
         return cells_;
 
+    const CheckBreakdown& steps = out.run.steps;
     Cell* r = cell + kFirstResultColumn;
-    r[0] = ResultCell(out.charLoad * 1000.0, ShownLoad(out.charLoad));
-    r[1] = ResultCell(out.designLoad * 1000.0, ShownLoad(out.designLoad));
-    if (out.loadsComputed) {
-        r[2] = ResultCell(out.windLoad * 1000.0, ShownLoad(out.windLoad));
-        r[3] = ResultCell(out.seismicLoad * 1000.0, ShownLoad(out.seismicLoad));
-        r[4] = FloatCell(out.heightCoeff);
-        r[5] = FloatCell(out.gustFactor);
-        r[6] = FloatCell(out.alphaMax);
+    r[0] = LoadCell(steps.results.charLoad);
+    r[1] = LoadCell(steps.results.designLoad);
+    if (!steps.directLoad) {
+        r[2] = LoadCell(steps.wind.characteristic);
+        r[3] = LoadCell(steps.seismic.load);
+        r[4] = FloatCell(steps.wind.heightCoeff);
+        r[5] = FloatCell(static_cast<float>(steps.wind.gustFactor)); // held as a float
+        r[6] = FloatCell(steps.seismic.alphaMax);
     }
-    r[7] = FloatCell(out.span);
-    r[8] = FloatCell(out.momentCoeff);
-    r[9] = FloatCell(out.deflCoeff);
+    r[7] = FloatCell(steps.plate.span);
+    r[8] = FloatCell(steps.plate.m);
+    r[9] = FloatCell(steps.plate.mu);
     // f1, f2, limit | stress1, stress2, deflection | utilisations | checks
     FillCheck(out.stress1, r[10], r[13], r[16], r[19]);
     FillCheck(out.stress2, r[11], r[14], r[17], r[20]);

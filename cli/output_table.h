@@ -54,9 +54,6 @@ struct PaneReport {
     const CheckedRow& row;
     const PaneOutcome& outcome;
     const std::string& message; // the full message, with file and line; empty when ok
-    // The engine record that produced the figures; meaningful only when the outcome is Ok (it
-    // holds an earlier pane otherwise).
-    const CGlassCalc& record;
 };
 
 class RowCells {

@@ -25,7 +25,7 @@ void PaneProcessor::Process(const RawPane& raw)
         if (messages_ && tally_.inputErrors <= kMessagesShown)
             std::fprintf(messages_, "glasscheck: %s\n", message_.c_str());
     } else {
-        outcome_ = runner_.Run(row_.input);
+        outcome_ = runner_.Run(row_.pane);
         switch (outcome_.status) {
         case PaneStatus::Ok: ++(outcome_.passes ? tally_.passed : tally_.failed); break;
         case PaneStatus::InvalidGeometry:
@@ -35,7 +35,7 @@ void PaneProcessor::Process(const RawPane& raw)
         case PaneStatus::InputError: break;
         }
     }
-    emit_(PaneReport{raw, row_, outcome_, message_, runner_.record()});
+    emit_(PaneReport{raw, row_, outcome_, message_});
 }
 
 void PaneProcessor::Conclude(bool withCounts)

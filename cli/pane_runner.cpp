@@ -1,14 +1,12 @@
-// The order is the dialog's: IsGeometryValid, TransferToEngine, then RunCheck. In direct-load
-// mode the two typed loads turn from kN/m² into N/mm² as the dialog turns them (times a double
-// 0.001, held as a float), and the wind and seismic inputs are left alone.
+// The figures come from the run alone: the record the run went through is never read.
 #include "pane_runner.h"
 
 #include <cmath>
 #include <utility>
 
-#include "choices.h"
 #include "field_text.h"
-#include "surface_loads.h"
+#include "pane_inputs.h"
+#include "vocabulary.h"
 
 double CheckFigure::Magnitude() const
 {
@@ -21,35 +19,6 @@ double CheckFigure::Utilisation() const
 }
 
 namespace {
-
-void TransferToEngine(const PaneInput& in, CGlassCalc& calc)
-{
-    if (in.directLoad) {
-        // kN/m² to N/mm², stored as the engine's float fields.
-        calc.m_directCharLoad = static_cast<float>(in.charLoad * 0.001);
-        calc.m_directDesignLoad = static_cast<float>(in.designLoad * 0.001);
-    } else {
-        calc.m_windPressure = in.windPressure;
-        calc.m_terrain = in.terrain;
-        calc.m_shapeCoeff = in.shapeCoeff;
-        calc.m_height = in.height;
-        calc.m_seismicLevel = in.seismic;
-        calc.m_minLoad075 = in.minLoad075;
-        calc.m_minLoad100 = in.minLoad100;
-        calc.m_windPlus10 = in.windPlus10;
-    }
-    calc.m_directLoad = in.directLoad;
-    calc.m_support = in.support;
-    calc.m_build = in.build;
-    calc.m_thickness1 = in.thickness1;
-    calc.m_kind1 = in.kind1;
-    calc.m_thickness2 = in.thickness2;
-    calc.m_kind2 = in.kind2;
-    calc.m_a = in.a;
-    calc.m_b = in.b;
-    calc.m_c = in.c;
-    calc.m_d = in.d;
-}
 
 // The check that decides the verdict: a failing one if any fails (one that is not a number
 // first), else the one nearest its limit.
@@ -77,6 +46,22 @@ Governing FindGoverning(const PaneOutcome& out)
     return best;
 }
 
+// Messages are plain ASCII: the ratio's minus signs become hyphens.
+std::string AsciiFormula(std::string_view text)
+{
+    std::string ascii;
+    constexpr std::string_view minus = "−";
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.substr(i, minus.size()) == minus) {
+            ascii += '-';
+            i += minus.size();
+        } else {
+            ascii += text[i++];
+        }
+    }
+    return ascii;
+}
+
 std::string Figure(double value)
 {
     return FormatFloatField(value);
@@ -84,27 +69,21 @@ std::string Figure(double value)
 
 } // namespace
 
-std::string PaneRunner::DescribeGeometryFault(const PaneInput& in, const GeometryVerdict& verdict)
+std::string PaneRunner::DescribeGeometryFault(const Pane& pane, const GeometryVerdict& verdict)
 {
-    const std::string support(ChoiceKey(kSupportChoices, static_cast<int>(in.support)));
+    const std::string support(Key(pane.support));
     switch (verdict.fault) {
     case GeometryFault::None: return {};
     case GeometryFault::UnknownSupport: return "unknown support type";
     case GeometryFault::EdgeDistanceA:
-        return support + " needs a and b both above 2c = " + Figure(2.0 * in.c) + " mm (a " +
-               Figure(in.a) + ", b " + Figure(in.b) + ")";
+        return support + " needs a and b both above 2c = " + Figure(2.0 * pane.c) + " mm (a " +
+               Figure(pane.a) + ", b " + Figure(pane.b) + ")";
     case GeometryFault::EdgeDistanceB:
-        return support + " needs b above 2d = " + Figure(2.0 * in.d) + " mm (b " + Figure(in.b) +
-               ")";
+        return support + " needs b above 2d = " + Figure(2.0 * pane.d) + " mm (b " +
+               Figure(pane.b) + ")";
     case GeometryFault::RatioOutOfWindow: {
-        const char* ratio = "";
-        switch (in.support) {
-        case SupportType::SixPoints: ratio = "(a - 2c) / (b/2 - d)"; break;
-        case SupportType::TwoPointsOneSlot: ratio = "(a - c) / (b - 2d)"; break;
-        case SupportType::OnePointTwoSlots: ratio = "(a - c) / (b - d)"; break;
-        case SupportType::FourCornersClamped: ratio = "(a - 2c) / (b - 2d)"; break;
-        default: ratio = "the span ratio"; break;
-        }
+        const SupportTerm* row = FindSupportTerm(pane.support);
+        const std::string ratio = row ? AsciiFormula(row->window.text) : "the span ratio";
         return support + " needs the span ratio " + ratio + " from " + Figure(verdict.ratioMin) +
                " to " + Figure(verdict.ratioMax) + "; this pane has " + Figure(verdict.ratio);
     }
@@ -112,40 +91,20 @@ std::string PaneRunner::DescribeGeometryFault(const PaneInput& in, const Geometr
     return {};
 }
 
-PaneOutcome PaneRunner::Run(const PaneInput& input)
+PaneOutcome PaneRunner::Run(const Pane& pane)
 {
     PaneOutcome out;
-    std::uint32_t thickness2 = input.thickness2;
-    out.geometry = CheckGeometry(input.support, input.a, input.b, input.c, input.d);
-    if (!IsGeometryValid(input.support, input.a, input.b, input.c, input.d, thickness2)) {
+    out.run = CheckPane(pane, calc_);
+    if (!out.run.checked()) {
         out.status = PaneStatus::InvalidGeometry;
-        out.message = DescribeGeometryFault(input, out.geometry);
+        out.message = DescribeGeometryFault(out.run.pane, out.run.geometry);
         return out;
     }
-    PaneInput transferred = input;
-    transferred.thickness2 = thickness2;
-    TransferToEngine(transferred, calc_);
-
-    const CheckResults results = RunCheck(calc_);
-    out.charLoad = results.charLoad;
-    out.designLoad = results.designLoad;
-    out.span = calc_.m_span;
-    out.momentCoeff = calc_.m_momentCoeff;
-    out.deflCoeff = calc_.m_deflCoeff;
-    out.stress1 = {true, results.stress1, calc_.m_strength1};
-    out.stress2 = {input.build != GlassBuild::Monolithic, results.stress2, calc_.m_strength2};
-    out.deflection = {true, results.deflection, calc_.m_deflLimit};
-
-    out.loadsComputed = !input.directLoad;
-    if (out.loadsComputed) {
-        // The last DesignLoad left mu_z and beta_gz of this pane in the record.
-        out.heightCoeff = calc_.m_heightCoeff;
-        out.gustFactor = calc_.m_gustFactor;
-        out.windLoad = ComputeWindLoad(calc_).characteristic;
-        out.seismicLoad = calc_.SeismicLoad();
-        out.alphaMax = calc_.m_alphaMax;
-    }
-
+    const CheckBreakdown& steps = out.run.steps;
+    out.stress1 = {true, steps.results.stress1, steps.plate.strength1};
+    // Only a pane with a second ply shows its stress.
+    out.stress2 = {Uses(pane, PaneInput::Thickness2), steps.results.stress2, steps.plate.strength2};
+    out.deflection = {true, steps.results.deflection, steps.plate.deflLimit};
     out.passes = out.stress1.Passes() && out.deflection.Passes() &&
                  (!out.stress2.shown || out.stress2.Passes());
     out.governing = FindGoverning(out);

@@ -1,12 +1,11 @@
-// Checks one pane the way the dialog's check command does: the geometry rule first, then the
-// copy of the inputs into the engine record, then the whole check run.
+// Checks one pane through the engine's one check (pane_check.h) and sums up what the dialog
+// would show: each check with its limit, the verdict and the check that governs it.
 #pragma once
 
 #include <string>
 
 #include "check_run.h"
-#include "geometry_rule.h"
-#include "pane_input.h"
+#include "pane_check.h"
 
 enum class PaneStatus { Ok, InvalidGeometry, InputError };
 
@@ -25,20 +24,9 @@ enum class Governing { Stress1, Stress2, Deflection };
 struct PaneOutcome {
     PaneStatus status = PaneStatus::Ok;
     std::string message; // why the pane was not checked
-    GeometryVerdict geometry;
+    PaneRun run;         // the pane as checked, its geometry verdict and, when Ok, every step
 
     // Set when status is Ok.
-    double charLoad = 0;        // N/mm²
-    double designLoad = 0;      // N/mm²
-    bool loadsComputed = false; // wind and seismic figures below exist only then
-    double windLoad = 0;        // characteristic wind load w_k, N/mm²
-    double seismicLoad = 0;     // characteristic seismic load q_Ek, N/mm²
-    float heightCoeff = 0;      // mu_z
-    float gustFactor = 0;       // beta_gz
-    float alphaMax = 0;
-    float span = 0; // mm
-    float momentCoeff = 0;
-    float deflCoeff = 0;
     CheckFigure stress1, stress2, deflection;
     bool passes = false;
     Governing governing = Governing::Stress1;
@@ -46,20 +34,13 @@ struct PaneOutcome {
 
 class PaneRunner {
 public:
-    // Checks `input` (already read by the field rules) and returns what the dialog would show.
-    PaneOutcome Run(const PaneInput& input);
+    // Checks `pane` (already read by the field rules) and returns what the dialog would show.
+    PaneOutcome Run(const Pane& pane);
 
-    // Why a geometry was refused, in words, for `input`.
-    static std::string DescribeGeometryFault(const PaneInput& input,
-                                             const GeometryVerdict& verdict);
-
-    // The record as the latest Run left it: the inputs transferred and every value derived by
-    // the check of the pane it returned as Ok. A pane refused for its geometry transfers
-    // nothing, so the record then still holds the pane checked before it.
-    const CGlassCalc& record() const { return calc_; }
+    // Why a geometry was refused, in words, for the pane as checked.
+    static std::string DescribeGeometryFault(const Pane& pane, const GeometryVerdict& verdict);
 
 private:
-    // One record for every pane, as the dialog keeps one for its whole life: each check writes
-    // every input and derived value it reads.
+    // One record for every pane, as the dialog keeps one for its whole life.
     CGlassCalc calc_;
 };

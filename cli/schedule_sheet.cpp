@@ -1,6 +1,6 @@
-// Each checked row becomes a SheetPane from the record that produced its figures; a row refused
-// for its geometry or its inputs becomes a pane without a sheet, so that the sheet library
-// gives the reason. A PDF is laid out by Qt's rich text, which needs a QGuiApplication: one is
+// Each checked row becomes a SheetPane from the run that gave its figures; a row refused for its
+// geometry or its inputs becomes a pane without a sheet, so that the sheet library gives the
+// reason. A PDF is laid out by Qt's rich text, which needs a QGuiApplication: one is
 // made for the write only, on the offscreen platform unless the environment names another, so
 // that a server without a display can write it.
 #include "schedule_sheet.h"
@@ -42,14 +42,14 @@ public:
 
     void Add(const PaneReport& report) override
     {
-        std::string label = CleanForOutput(report.row.input.id);
+        std::string label = CleanForOutput(report.row.id);
         if (label.empty() && report.raw.line > 0)
             label = "第 " + std::to_string(report.raw.line) + " 行";
         SheetPane pane;
         switch (report.outcome.status) {
-        case PaneStatus::Ok: pane = SheetPaneOf(std::move(label), report.record); break;
+        case PaneStatus::Ok:
         case PaneStatus::InvalidGeometry:
-            pane = SheetPaneWithInvalidGeometry(std::move(label), report.outcome.geometry);
+            pane = SheetPaneOf(std::move(label), report.outcome.run);
             break;
         case PaneStatus::InputError:
             pane = SheetPaneWithInputError(std::move(label), report.row.errors);
@@ -64,8 +64,8 @@ public:
         if (!named_.empty())
             named_ += ", ";
         named_ += report.raw.line > 0 ? "line " + std::to_string(report.raw.line) : "the pane";
-        if (!report.row.input.id.empty())
-            named_ += ' ' + QuoteForMessage(report.row.input.id);
+        if (!report.row.id.empty())
+            named_ += ' ' + QuoteForMessage(report.row.id);
         named_ += " (" + WhyNoSheet(pane) + ")";
     }
 

@@ -1,9 +1,9 @@
 // The calculation sheet asked for with --sheet FILE: the sheet of every pane whose check gave
 // results, written when the run ends to exactly FILE, as HTML or PDF by its extension.
 //
-// Each sheet is made from the engine record that produced the pane's figures in the results,
-// so the two always agree. The sheet library lays out a whole document at once, so the panes
-// that get a sheet are held until the end (a record of about 1.5 kB each, and the document
+// Each sheet is made from the very run of the check that gave the pane's figures in the
+// results, so the two always agree. The sheet library lays out a whole document at once, so the
+// panes that get a sheet are held until the end (a run of under 1 kB each, and the document
 // itself, tens of kB a pane, while it is written): the results still stream in flat memory,
 // but a sheet of a huge schedule is large, in memory as on disk. Rows without a sheet are not
 // held: the first few are named, the others counted.

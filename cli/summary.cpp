@@ -22,9 +22,10 @@ std::string Six(float value)
     return text;
 }
 
-std::string Named(const ChoiceSet& set, int value)
+std::string Named(const Vocabulary& vocabulary, int value)
 {
-    return std::string(ChoiceKey(set, value)) + " (" + std::string(ChoiceCaption(set, value)) + ")";
+    return std::string(ChoiceKey(vocabulary, value)) + " (" +
+           std::string(ChoiceCaption(vocabulary, value)) + ")";
 }
 
 void Line(std::string& out, std::string_view label, const std::string& value)
@@ -56,26 +57,28 @@ void CheckLine(std::string& out, std::string_view label, const CheckFigure& chec
            (check.Passes() ? "pass" : "FAIL") + "\n";
 }
 
-void Inputs(std::string& out, const PaneInput& in)
+void Inputs(std::string& out, std::string_view id, const Pane& in)
 {
     out += "Pane";
-    if (!in.id.empty())
-        out += ' ' + std::string(in.id);
+    if (!id.empty())
+        out += ' ' + std::string(id);
     out += "\n";
     std::string support =
-        Named(kSupportChoices, static_cast<int>(in.support)) + ", a " + Six(in.a) + " mm";
-    if (in.support != SupportType::TwoEdges)
+        Named(kSupportVocabulary, static_cast<int>(in.support)) + ", a " + Six(in.a) + " mm";
+    if (Uses(in, PaneInput::B))
         support += ", b " + Six(in.b) + " mm";
-    if (static_cast<int>(in.support) >= static_cast<int>(SupportType::FourPoints))
-        support += ", c " + Six(in.c) + " mm, d " + Six(in.d) + " mm";
+    if (Uses(in, PaneInput::C))
+        support += ", c " + Six(in.c) + " mm";
+    if (Uses(in, PaneInput::D))
+        support += ", d " + Six(in.d) + " mm";
     Line(out, "support", support);
 
-    std::string glass = Named(kBuildChoices, static_cast<int>(in.build)) + ", ply 1 " +
+    std::string glass = Named(kBuildVocabulary, static_cast<int>(in.build)) + ", ply 1 " +
                         FormatUnsignedField(in.thickness1) + " mm " +
-                        std::string(ChoiceKey(kKindChoices, static_cast<int>(in.kind1)));
-    if (in.build != GlassBuild::Monolithic)
+                        std::string(ChoiceKey(kKindVocabulary, static_cast<int>(in.kind1)));
+    if (Uses(in, PaneInput::Thickness2))
         glass += ", ply 2 " + FormatUnsignedField(in.thickness2) + " mm " +
-                 std::string(ChoiceKey(kKindChoices, static_cast<int>(in.kind2)));
+                 std::string(ChoiceKey(kKindVocabulary, static_cast<int>(in.kind2)));
     Line(out, "glass", glass);
 
     if (in.directLoad) {
@@ -85,7 +88,7 @@ void Inputs(std::string& out, const PaneInput& in)
         return;
     }
     std::string wind = "terrain " +
-                       std::string(ChoiceKey(kTerrainChoices, static_cast<int>(in.terrain))) +
+                       std::string(ChoiceKey(kTerrainVocabulary, static_cast<int>(in.terrain))) +
                        ", mu_s " + Six(in.shapeCoeff) + ", W0 " + Six(in.windPressure) +
                        " kN/m², z " + Six(in.height) + " m";
     if (in.minLoad100)
@@ -95,7 +98,7 @@ void Inputs(std::string& out, const PaneInput& in)
     if (in.windPlus10)
         wind += ", plus 10 %";
     Line(out, "wind", wind);
-    Line(out, "seismic", Named(kSeismicChoices, static_cast<int>(in.seismic)));
+    Line(out, "seismic", Named(kSeismicVocabulary, static_cast<int>(in.seismicLevel)));
 }
 
 } // namespace
@@ -115,25 +118,28 @@ std::string PaneSummary(const PaneReport& report)
         }
         return out;
     }
-    Inputs(out, report.row.input);
+    Inputs(out, report.row.id, report.row.pane);
     if (o.status != PaneStatus::Ok) {
         out += "\nNot checked (" + std::string(StatusName(o.status)) + "): " + o.message + "\n";
         return out;
     }
 
+    const CheckBreakdown& steps = o.run.steps;
     out += "\nLoads\n";
-    Line(out, "characteristic", Six(ShownLoad(o.charLoad)) + " kN/m²");
-    Line(out, "design", Six(ShownLoad(o.designLoad)) + " kN/m²");
-    if (o.loadsComputed) {
+    Line(out, "characteristic", Six(ShownLoad(steps.results.charLoad)) + " kN/m²");
+    Line(out, "design", Six(ShownLoad(steps.results.designLoad)) + " kN/m²");
+    if (!steps.directLoad) {
+        const auto gustFactor = static_cast<float>(steps.wind.gustFactor); // held as a float
         Line(out, "wind w_k",
-             Six(ShownLoad(o.windLoad)) + " kN/m² (mu_z " + Six(o.heightCoeff) + ", beta_gz " +
-                 Six(o.gustFactor) + ")");
+             Six(ShownLoad(steps.wind.characteristic)) + " kN/m² (mu_z " +
+                 Six(steps.wind.heightCoeff) + ", beta_gz " + Six(gustFactor) + ")");
         Line(out, "seismic q_Ek",
-             Six(ShownLoad(o.seismicLoad)) + " kN/m² (alpha_max " + Six(o.alphaMax) + ")");
+             Six(ShownLoad(steps.seismic.load)) + " kN/m² (alpha_max " +
+                 Six(steps.seismic.alphaMax) + ")");
     }
     out += "\nPlate\n";
-    Line(out, "span", Six(o.span) + " mm");
-    Line(out, "coefficients", "m " + Six(o.momentCoeff) + ", mu " + Six(o.deflCoeff));
+    Line(out, "span", Six(steps.plate.span) + " mm");
+    Line(out, "coefficients", "m " + Six(steps.plate.m) + ", mu " + Six(steps.plate.mu));
 
     out += "\nChecks\n";
     CheckLine(out, "stress, ply 1", o.stress1, "N/mm²");

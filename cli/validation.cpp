@@ -1,21 +1,45 @@
-// Each column is read by the rule of its kind; then the pane's support, build and load mode
-// decide which of the columns it needs, and a needed column may not be empty.
+// Each column is read by the rule of its kind; the pane's load mode, support and build are read
+// first, as they decide which of the other columns it uses, and a used column may not be empty.
 #include "validation.h"
 
 #include <cstdio>
+#include <optional>
 
+#include "choices.h"
 #include "field_text.h"
 #include "text_util.h"
 
 namespace {
 
+// When a pane uses an input, in the words of a message.
+std::string_view WhenUsed(UseCondition use)
+{
+    switch (use) {
+    case UseCondition::Always: return "";
+    case UseCondition::ComputedLoads: return " for computed loads";
+    case UseCondition::DirectLoads: return " with direct_load";
+    case UseCondition::SecondPly: return " for a laminated or insulating pane";
+    case UseCondition::SupportTakesB:
+    case UseCondition::SupportTakesC:
+    case UseCondition::SupportTakesD: return " for this support type";
+    }
+    return "";
+}
+
 struct RowReader {
     const RawPane& raw;
     CheckedRow& row;
     std::array<bool, kColumnCount> given{}; // present and not blank
+    // The column being read is one the pane does not use: a text that does not read leaves it
+    // unused instead of refused, and no range holds it.
+    bool unused = false;
 
     void Refuse(Column column, const std::string& what)
     {
+        if (unused) {
+            row.state[IndexOf(column)] = FieldState::Unused;
+            return;
+        }
         row.state[IndexOf(column)] = FieldState::Refused;
         if (!row.errors.empty())
             row.errors += " | ";
@@ -26,88 +50,80 @@ struct RowReader {
 
     std::string Allowed(Column column) const { return "; allowed: " + DescribeAllowed(column); }
 
-    // The range is held only where the pane needs the value: a ply-2 thickness of 0 on a
-    // monolithic pane, say, never enters the check.
-    bool rangeApplies = true;
-
-    std::optional<float> ReadFloat(Column column, std::string_view text)
+    std::optional<double> ReadNumber(Column column, const InputDescription& input,
+                                     std::string_view text)
     {
-        const ColumnInfo& info = InfoOf(column);
         const std::optional<float> value = ParseFloatField(text);
         if (!value) {
             Refuse(column, Quoted(column) + " is not a number (" + std::string(kMessageNotANumber) +
                                ")" + Allowed(column));
             return std::nullopt;
         }
-        if (rangeApplies && !InRange(*value, info.lowest, info.highest)) {
+        const auto lowest = static_cast<float>(input.lowest); // the field's range, as floats
+        const auto highest = static_cast<float>(input.highest);
+        if (!unused && !InRange(*value, lowest, highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
-                               FloatRangeMessage(info.lowest, info.highest) + ")" +
-                               Allowed(column));
+                               FloatRangeMessage(lowest, highest) + ")" + Allowed(column));
             return std::nullopt;
         }
-        return value;
+        return *value;
     }
 
-    std::optional<std::uint32_t> ReadUnsigned(Column column, std::string_view text)
+    std::optional<double> ReadWhole(Column column, const InputDescription& input,
+                                    std::string_view text)
     {
-        const ColumnInfo& info = InfoOf(column);
         const std::optional<std::uint32_t> value = ParseUnsignedField(text);
         if (!value) {
             Refuse(column, Quoted(column) + " is not a whole number (" +
                                std::string(kMessageNotAPositiveInteger) + ")" + Allowed(column));
             return std::nullopt;
         }
-        if (rangeApplies && !InRange(*value, info.lowestUnsigned, info.highestUnsigned)) {
+        const auto lowest = static_cast<std::uint32_t>(input.lowest); // whole numbers
+        const auto highest = static_cast<std::uint32_t>(input.highest);
+        if (!unused && !InRange(*value, lowest, highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
-                               UnsignedRangeMessage(info.lowestUnsigned, info.highestUnsigned) +
-                               ")" + Allowed(column));
+                               UnsignedRangeMessage(lowest, highest) + ")" + Allowed(column));
             return std::nullopt;
         }
-        return value;
+        return *value;
     }
 
-    std::optional<int> ReadChoice(Column column, std::string_view text)
+    std::optional<double> ReadChoice(Column column, const InputDescription& input,
+                                     std::string_view text)
     {
-        const ChoiceSet& set = *InfoOf(column).choices;
-        const std::optional<int> value = ParseChoice(set, text);
+        const Vocabulary& vocabulary = *input.vocabulary;
+        const std::optional<int> value = ParseChoice(vocabulary, text);
         if (!value) {
-            Refuse(column, Quoted(column) + " is not a " + std::string(set.what) +
-                               "; did you mean \"" + std::string(NearestChoiceKey(set, text)) +
-                               "\"?" + Allowed(column));
+            Refuse(column, Quoted(column) + " is not a " + std::string(vocabulary.what) +
+                               "; did you mean \"" +
+                               std::string(NearestChoiceKey(vocabulary, text)) + "\"?" +
+                               Allowed(column));
+            return std::nullopt;
         }
-        return value;
+        return *value;
     }
 
-    std::optional<bool> ReadFlag(Column column, std::string_view text)
+    std::optional<double> ReadFlag(Column column, std::string_view text)
     {
         const std::string word = AsciiLower(TrimBlanks(text));
         if (word == "1" || word == "true" || word == "yes")
-            return true;
+            return 1.0;
         if (word == "0" || word == "false" || word == "no")
-            return false;
+            return 0.0;
         Refuse(column, Quoted(column) + " is not a yes or no" + Allowed(column));
         return std::nullopt;
     }
 
-    template <typename Enum> void ReadInto(Column column, std::string_view text, Enum& target)
+    std::optional<double> ReadValue(Column column, const InputDescription& input,
+                                    std::string_view text)
     {
-        if (const auto value = ReadChoice(column, text))
-            target = static_cast<Enum>(*value);
-    }
-    void ReadInto(Column column, std::string_view text, float& target)
-    {
-        if (const auto value = ReadFloat(column, text))
-            target = *value;
-    }
-    void ReadInto(Column column, std::string_view text, std::uint32_t& target)
-    {
-        if (const auto value = ReadUnsigned(column, text))
-            target = *value;
-    }
-    void ReadInto(Column column, std::string_view text, bool& target)
-    {
-        if (const auto value = ReadFlag(column, text))
-            target = *value;
+        switch (input.kind) {
+        case InputKind::Number: return ReadNumber(column, input, text);
+        case InputKind::Whole: return ReadWhole(column, input, text);
+        case InputKind::Choice: return ReadChoice(column, input, text);
+        case InputKind::Flag: return ReadFlag(column, text);
+        }
+        return std::nullopt;
     }
 
     void ReadGiven(Column column)
@@ -128,110 +144,83 @@ struct RowReader {
             Refuse(column, what);
             return;
         }
-        PaneInput& in = row.input;
-        switch (column) {
-        case Column::Id: in.id = text; break;
-        case Column::Terrain: ReadInto(column, text, in.terrain); break;
-        case Column::ShapeCoeff: ReadInto(column, text, in.shapeCoeff); break;
-        case Column::WindPressure: ReadInto(column, text, in.windPressure); break;
-        case Column::Height: ReadInto(column, text, in.height); break;
-        case Column::Seismic: ReadInto(column, text, in.seismic); break;
-        case Column::Support: ReadInto(column, text, in.support); break;
-        case Column::Build: ReadInto(column, text, in.build); break;
-        case Column::Thickness1: ReadInto(column, text, in.thickness1); break;
-        case Column::Kind1: ReadInto(column, text, in.kind1); break;
-        case Column::Thickness2: ReadInto(column, text, in.thickness2); break;
-        case Column::Kind2: ReadInto(column, text, in.kind2); break;
-        case Column::A: ReadInto(column, text, in.a); break;
-        case Column::B: ReadInto(column, text, in.b); break;
-        case Column::C: ReadInto(column, text, in.c); break;
-        case Column::D: ReadInto(column, text, in.d); break;
-        case Column::MinLoad075: ReadInto(column, text, in.minLoad075); break;
-        case Column::MinLoad100: ReadInto(column, text, in.minLoad100); break;
-        case Column::WindPlus10: ReadInto(column, text, in.windPlus10); break;
-        case Column::DirectLoad: ReadInto(column, text, in.directLoad); break;
-        case Column::CharLoad: ReadInto(column, text, in.charLoad); break;
-        case Column::DesignLoad: ReadInto(column, text, in.designLoad); break;
+        const std::optional<PaneInput> input = InputOf(column);
+        if (!input) {
+            row.id = text;
+            return;
         }
+        if (const std::optional<double> value = ReadValue(column, Describe(*input), text))
+            SetValue(row.pane, *input, *value);
     }
 
     bool Refused(Column column) const { return row.state[IndexOf(column)] == FieldState::Refused; }
 
-    // Whether the pane needs the column; nothing when that depends on a refused value.
-    std::optional<bool> Needs(Column column) const
+    // Whether the pane uses the column; nothing when that depends on a refused value.
+    std::optional<bool> UsedByPane(Column column) const
     {
-        const PaneInput& in = row.input;
-        switch (column) {
-        case Column::Id: return false;
-        case Column::Terrain:
-        case Column::ShapeCoeff:
-        case Column::WindPressure:
-        case Column::Height:
-        case Column::Seismic:
-        case Column::MinLoad075:
-        case Column::MinLoad100:
-        case Column::WindPlus10:
-            if (Refused(Column::DirectLoad))
-                return std::nullopt;
-            return !in.directLoad;
-        case Column::CharLoad:
-        case Column::DesignLoad:
-            if (Refused(Column::DirectLoad))
-                return std::nullopt;
-            return in.directLoad;
-        case Column::Support:
-        case Column::Build:
-        case Column::Thickness1:
-        case Column::Kind1:
-        case Column::A:
-        case Column::DirectLoad: return true;
-        case Column::Thickness2:
-        case Column::Kind2:
-            if (Refused(Column::Build))
-                return std::nullopt;
-            return in.build != GlassBuild::Monolithic;
-        case Column::B:
-            if (Refused(Column::Support))
-                return std::nullopt;
-            return in.support != SupportType::TwoEdges;
-        case Column::C:
-        case Column::D:
-            if (Refused(Column::Support))
-                return std::nullopt;
-            return static_cast<int>(in.support) >= static_cast<int>(SupportType::FourPoints);
-        }
-        return true;
+        const std::optional<PaneInput> input = InputOf(column);
+        if (!input)
+            return false; // the label is no input of the pane
+        const std::optional<PaneInput> decider = DecidingInput(*input);
+        if (decider && Refused(ColumnOf(*decider)))
+            return std::nullopt;
+        return ::Uses(row.pane, *input);
     }
 
     void Complete(Column column)
     {
         const int i = IndexOf(column);
-        const std::optional<bool> needed = Needs(column);
-        if (!needed.value_or(false)) {
+        if (!UsedByPane(column).value_or(false)) {
             row.state[i] = FieldState::Unused;
             return;
         }
+        const InputDescription& input = *InfoOf(column).input;
         if (raw.present[i]) {
             std::string what = "empty cell";
-            if (InfoOf(column).kind == ColumnKind::Float)
+            if (input.kind == InputKind::Number)
                 what += " (" + std::string(kMessageNotANumber) + ")";
-            if (InfoOf(column).kind == ColumnKind::Unsigned)
+            if (input.kind == InputKind::Whole)
                 what += " (" + std::string(kMessageNotAPositiveInteger) + ")";
             Refuse(column, what + Allowed(column));
-        } else if (column == Column::CharLoad || column == Column::DesignLoad) {
-            // The dialog's default of 0 kN/m² would check a pane under no load at all.
-            Refuse(column, "missing: a pane with direct_load needs this load in kN/m²");
+        } else if (input.needsValue) {
+            const std::optional<PaneInput> decider = DecidingInput(input.input);
+            Refuse(column, "missing: a pane with " +
+                               std::string(decider ? Describe(*decider).key : "") +
+                               " needs this load in " + std::string(input.unit));
         } else {
             row.state[i] = FieldState::Default;
         }
     }
+
+    // A used value of 0 that its input refuses (a height with computed loads).
+    void HoldToZeroRule(PaneInput input)
+    {
+        const Column column = ColumnOf(input);
+        if (row.state[IndexOf(column)] != FieldState::Read || !UsedByPane(column).value_or(false) ||
+            !RefusesZero(row.pane, input))
+            return;
+        const InputDescription& d = Describe(input);
+        Refuse(column, Quoted(column) + " is not above " + FormatFloatField(d.lowest) + " (" +
+                           std::string(d.zeroRefused) + "); allowed: above " +
+                           FormatFloatField(d.lowest) + " up to " + FormatFloatField(d.highest) +
+                           " " + std::string(d.unit) + std::string(WhenUsed(d.use)));
+    }
 };
+
+// The inputs that decide which others a pane uses, read before them.
+bool Decides(Column column)
+{
+    const std::optional<PaneInput> input = InputOf(column);
+    return input && (*input == PaneInput::DirectLoad || *input == PaneInput::Support ||
+                     *input == PaneInput::Build);
+}
 
 } // namespace
 
 void CheckRow(const RawPane& raw, CheckedRow& row)
 {
-    row.input = PaneInput{};
+    row.id = {};
+    row.pane = kDefaultPane;
     row.text = raw.text;
     row.errors.clear();
     for (const std::string& problem : raw.problems) {
@@ -243,31 +232,22 @@ void CheckRow(const RawPane& raw, CheckedRow& row)
     RowReader reader{raw, row};
     for (int i = 0; i < kColumnCount; ++i)
         reader.given[i] = raw.present[i] && !TrimBlanks(raw.text[i]).empty();
-    // The load mode, the support and the build first: they decide what else the pane needs.
-    constexpr Column kDeciding[] = {Column::DirectLoad, Column::Support, Column::Build};
-    for (const Column column : kDeciding)
-        if (reader.given[IndexOf(column)])
-            reader.ReadGiven(column);
+    for (int i = 0; i < kColumnCount; ++i)
+        if (reader.given[i] && Decides(static_cast<Column>(i)))
+            reader.ReadGiven(static_cast<Column>(i));
     for (int i = 0; i < kColumnCount; ++i) {
         const auto column = static_cast<Column>(i);
-        if (!reader.given[i] || column == Column::DirectLoad || column == Column::Support ||
-            column == Column::Build)
+        if (!reader.given[i] || Decides(column))
             continue;
-        reader.rangeApplies = reader.Needs(column).value_or(true);
+        reader.unused = column != Column::Id && !reader.UsedByPane(column).value_or(true);
         reader.ReadGiven(column);
     }
+    reader.unused = false;
     for (int i = 0; i < kColumnCount; ++i)
         if (!reader.given[i])
             reader.Complete(static_cast<Column>(i));
-
-    // Computed loads need a height above ground: at 0 the gust factor is infinite.
-    if (!row.input.directLoad && !reader.Refused(Column::DirectLoad) &&
-        row.state[IndexOf(Column::Height)] == FieldState::Read && !(row.input.height > 0.0f)) {
-        reader.Refuse(Column::Height, QuoteForMessage(raw.text[IndexOf(Column::Height)]) +
-                                          " is not above 0 (" +
-                                          std::string(kMessageHeightAboveZero) +
-                                          "); allowed: above 0 up to 1000 m for computed loads");
-    }
+    for (int i = 0; i < kPaneInputCount; ++i)
+        reader.HoldToZeroRule(static_cast<PaneInput>(i));
 }
 
 std::string RowPlace(const RawPane& raw)

@@ -40,7 +40,7 @@ using I = PaneInput;
 using K = InputKind;
 using U = UseCondition;
 
-const std::array<InputDescription, kPaneInputCount> kInputs = {{
+constexpr std::array<InputDescription, kPaneInputCount> kInputs = {{
     {I::Terrain, "terrain", K::Choice, "", "ground-roughness category", 0, 0, &kTerrainVocabulary,
      U::ComputedLoads, AccessTo<&Pane::terrain>()},
     {I::ShapeCoeff, "shape_coeff", K::Number, "", "wind shape coefficient mu_s", 0, 5, nullptr,

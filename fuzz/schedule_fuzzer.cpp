@@ -55,10 +55,10 @@ void CheckFieldRules(std::string_view text)
     if (const auto value = ParseFloatField(text))
         Require(!std::isnan(*value));
     ParseUnsignedField(text);
-    for (const ChoiceSet* set :
-         {&kTerrainChoices, &kSeismicChoices, &kSupportChoices, &kBuildChoices, &kKindChoices})
-        if (const auto value = ParseChoice(*set, text))
-            Require(*value >= 0 && static_cast<std::size_t>(*value) < set->choices.size());
+    for (const Vocabulary* vocabulary : {&kTerrainVocabulary, &kSeismicVocabulary,
+                                         &kSupportVocabulary, &kBuildVocabulary, &kKindVocabulary})
+        if (const auto value = ParseChoice(*vocabulary, text))
+            Require(*value >= 0 && static_cast<std::size_t>(*value) < vocabulary->terms.size());
 }
 
 struct PaneCounter {
@@ -72,10 +72,11 @@ struct PaneCounter {
         CheckRow(raw, row);
         if (!row.errors.empty())
             return;
-        const PaneOutcome outcome = runner.Run(row.input);
+        const PaneOutcome outcome = runner.Run(row.pane);
         if (outcome.status == PaneStatus::Ok) {
-            Require(std::isfinite(outcome.charLoad) && std::isfinite(outcome.designLoad));
-            Require(outcome.charLoad >= 0 && outcome.designLoad >= 0);
+            const CheckResults& results = outcome.run.steps.results;
+            Require(std::isfinite(results.charLoad) && std::isfinite(results.designLoad));
+            Require(results.charLoad >= 0 && results.designLoad >= 0);
         }
     }
 };

@@ -21,7 +21,7 @@ std::string Cube(std::uint32_t t)
 }
 
 // How eta came about: 1 up to theta 5, 0.5 from 400 on, else between two rows of the table.
-void ReductionRows(StepTable& t, const CGlassCalc& calc, const ReductionSteps& r,
+void ReductionRows(StepTable& t, const ReductionSteps& r,
                    std::string_view eta, double value)
 {
     if (std::isnan(r.theta)) {
@@ -33,13 +33,12 @@ void ReductionRows(StepTable& t, const CGlassCalc& calc, const ReductionSteps& r
         return;
     }
     if (r.lowerRow < 0) {
-        const bool beyond = r.thetaRounded >= calc.m_etaTable.back().theta;
-        t.Value("折减系数", (beyond ? "θ ≥ 400：" : "θ 不在表内：") + std::string(eta), Num(value),
-                "");
+        t.Value("折减系数", (r.beyondTable ? "θ ≥ 400：" : "θ 不在表内：") + std::string(eta),
+                Num(value), "");
         return;
     }
-    const EtaRow& lo = calc.m_etaTable[static_cast<std::size_t>(r.lowerRow)];
-    const EtaRow& hi = calc.m_etaTable[static_cast<std::size_t>(r.lowerRow) + 1];
+    const EtaRow& lo = r.lower;
+    const EtaRow& hi = r.upper;
     t.Remark("η 查表", "θ = " + Num(lo.theta) + "：η = " + Num(lo.eta) + "；θ = " + Num(hi.theta) +
                            "：η = " + Num(hi.eta) + "（线性插值）");
     t.Step(
@@ -79,43 +78,43 @@ std::string ShareFormula(GlassBuild build, int ply)
     return Sym("s", ply == 1 ? "1" : "2") + " = " + factor + own + " / " + sum;
 }
 
-std::string ShareNumbers(const CGlassCalc& c, int ply)
+std::string ShareNumbers(const Pane& c, int ply)
 {
-    const std::string sum = '(' + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
-    const std::string own = Cube(ply == 1 ? c.m_thickness1 : c.m_thickness2);
-    const std::string factor = c.m_build == GlassBuild::Insulating && ply == 1 ? "1.1 × " : "";
+    const std::string sum = '(' + Cube(c.thickness1) + " + " + Cube(c.thickness2) + ")";
+    const std::string own = Cube(ply == 1 ? c.thickness1 : c.thickness2);
+    const std::string factor = c.build == GlassBuild::Insulating && ply == 1 ? "1.1 × " : "";
     return factor + own + " / " + sum;
 }
 
-std::string PlyRows(const PaneCheck& check, int ply)
+std::string PlyRows(const PaneRun& run, int ply)
 {
-    const CGlassCalc& c = check.calc;
-    const StressSteps& s = ply == 1 ? check.steps.ply1 : check.steps.ply2;
+    const Pane& c = run.pane;
+    const StressSteps& s = ply == 1 ? run.steps.ply1 : run.steps.ply2;
     const std::string i = ply == 1 ? "1" : "2";
-    const std::uint32_t thickness = ply == 1 ? c.m_thickness1 : c.m_thickness2;
+    const std::uint32_t thickness = ply == 1 ? c.thickness1 : c.thickness2;
     const std::string share = Sym("s", i);
     const std::string qk = Sym("q", "k," + i);
     const std::string qd = Sym("q", "d," + i);
     const std::string t = Sym("t", i);
     const std::string sigma = Sym("σ", i);
-    const std::string l = Num(c.m_span);
+    const std::string l = Num(run.steps.plate.span);
 
     StepTable rows;
-    if (check.monolithic())
+    if (OnePly(run))
         rows.Value("荷载分配系数", share + "（单片玻璃）", Num(s.share), "");
     else
-        rows.Step("荷载分配系数", ShareFormula(c.m_build, ply), ShareNumbers(c, ply), Num(s.share),
+        rows.Step("荷载分配系数", ShareFormula(c.build, ply), ShareNumbers(c, ply), Num(s.share),
                   "");
     rows.Step("分配荷载标准值", qk + " = " + share + " · " + kQk,
-              Num(s.share) + " × " + Num(check.steps.results.charLoad), Num(s.shareLoad), "N/mm²");
+              Num(s.share) + " × " + Num(run.steps.results.charLoad), Num(s.shareLoad), "N/mm²");
     rows.Step("分配荷载设计值", qd + " = " + share + " · " + kQd,
               Num(s.share) + " × " + Num(s.designLoad), Num(s.shareDesignLoad), "N/mm²");
     rows.Step("参数 θ", "θ = " + qk + " · l⁴ / (E · " + t + "⁴)，E = 72000 N/mm²",
               Num(s.shareLoad) + " × " + l + "⁴ / (72000 × " + Num(thickness) + "⁴)",
               Num(s.reduction.theta), "");
-    ReductionRows(rows, c, s.reduction, Sym("η", i), s.eta);
+    ReductionRows(rows, s.reduction, Sym("η", i), s.eta);
     rows.Step("最大应力", sigma + " = 6 · m · " + qd + " · l² · " + Sym("η", i) + " / " + t + "²",
-              "6 × " + Num(c.m_momentCoeff) + " × " + Num(s.shareDesignLoad) + " × " + l + "² × " +
+              "6 × " + Num(run.steps.plate.m) + " × " + Num(s.shareDesignLoad) + " × " + l + "² × " +
                   Num(s.eta) + " / " + Num(thickness) + "²",
               Num(ShownMagnitude(s.result)), "N/mm²");
     rows.Verdict("强度校核", Comparison(sigma, s.result, Sym("f", i), s.strength, "N/mm²"),
@@ -135,11 +134,11 @@ std::string EquivalentFormula(GlassBuild build)
     return kTe;
 }
 
-std::string EquivalentNumbers(const CGlassCalc& c)
+std::string EquivalentNumbers(const Pane& c)
 {
-    const std::string root = "∛(" + Cube(c.m_thickness1) + " + " + Cube(c.m_thickness2) + ")";
-    switch (c.m_build) {
-    case GlassBuild::Monolithic: return Num(c.m_thickness1);
+    const std::string root = "∛(" + Cube(c.thickness1) + " + " + Cube(c.thickness2) + ")";
+    switch (c.build) {
+    case GlassBuild::Monolithic: return Num(c.thickness1);
     case GlassBuild::Laminated: return root;
     case GlassBuild::Insulating: return "0.95 × " + root;
     }
@@ -148,26 +147,26 @@ std::string EquivalentNumbers(const CGlassCalc& c)
 
 } // namespace
 
-std::string StressSection(const PaneCheck& check, std::string_view number)
+std::string StressSection(const PaneRun& run, std::string_view number)
 {
     std::string html = SectionHeading(number, "玻璃应力");
-    if (check.monolithic())
-        return html + PlyRows(check, 1);
+    if (OnePly(run))
+        return html + PlyRows(run, 1);
     const std::string n(number);
-    return html + SubsectionHeading(n + ".1", "外片") + PlyRows(check, 1) +
-           SubsectionHeading(n + ".2", "内片") + PlyRows(check, 2);
+    return html + SubsectionHeading(n + ".1", "外片") + PlyRows(run, 1) +
+           SubsectionHeading(n + ".2", "内片") + PlyRows(run, 2);
 }
 
-std::string DeflectionSection(const PaneCheck& check, std::string_view number)
+std::string DeflectionSection(const PaneRun& run, std::string_view number)
 {
-    const CGlassCalc& c = check.calc;
-    const DeflectionSteps& d = check.steps.deflection;
-    const std::string l = Num(c.m_span);
+    const Pane& c = run.pane;
+    const DeflectionSteps& d = run.steps.deflection;
+    const std::string l = Num(run.steps.plate.span);
     const std::string etaD = Sym("η", "d");
     const std::string tEta = Sym("t", "η");
 
     StepTable t;
-    t.Step("等效厚度", EquivalentFormula(c.m_build), EquivalentNumbers(c),
+    t.Step("等效厚度", EquivalentFormula(c.build), EquivalentNumbers(c),
            Num(d.equivalentThickness), "mm");
     t.Step("弯曲刚度", "D = E · " + kTe + "³ / (12 (1 − ν²))，E = 72000 N/mm²，ν = 0.2",
            "72000 × " + Num(d.equivalentThickness) + "³ / (12 × (1 − 0.2²))", Num(d.rigidity),
@@ -177,9 +176,9 @@ std::string DeflectionSection(const PaneCheck& check, std::string_view number)
     t.Step("参数 θ", "θ = " + kQk + " · l⁴ / (E · " + tEta + "⁴)",
            Num(d.characteristicLoad) + " × " + l + "⁴ / (72000 × " + Num(d.etaThickness) + "⁴)",
            Num(d.reduction.theta), "");
-    ReductionRows(t, c, d.reduction, etaD, d.reduction.eta);
+    ReductionRows(t, d.reduction, etaD, d.reduction.eta);
     t.Step("最大挠度", "d = μ · " + kQk + " · l⁴ · " + etaD + " / D",
-           Num(c.m_deflCoeff) + " × " + Num(d.characteristicLoad) + " × " + l + "⁴ × " +
+           Num(run.steps.plate.mu) + " × " + Num(d.characteristicLoad) + " × " + l + "⁴ × " +
                Num(d.reduction.eta) + " / " + Num(d.rigidity),
            Num(ShownMagnitude(d.result)), "mm");
     t.Verdict("挠度校核", Comparison("d", d.result, Sym("d", "lim"), d.limit, "mm"),

@@ -95,24 +95,24 @@ std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool page
 std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlavour flavour,
                      bool pageBreak)
 {
-    const PaneCheck check = CheckPane(pane);
+    const PaneRun& run = pane.run;
     int section = 0;
     const auto next = [&section] { return std::to_string(++section); };
 
     std::string html = HeadHtml(header, pane, pageBreak);
-    html += InputsSection(check, next(), PictureHtml(check.calc.m_support, flavour));
-    if (check.calc.m_directLoad) {
-        html += DirectLoadSection(check, next());
+    html += InputsSection(run, next(), PictureHtml(run.pane.support, flavour));
+    if (run.pane.directLoad) {
+        html += DirectLoadSection(run, next());
     } else {
-        html += WindSection(check, next());
-        html += SeismicSection(check, next());
-        html += CombinationSection(check, next());
+        html += WindSection(run, next());
+        html += SeismicSection(run, next());
+        html += CombinationSection(run, next());
     }
-    html += StrengthSection(check, next());
-    html += PlateSection(check, next());
-    html += StressSection(check, next());
-    html += DeflectionSection(check, next());
-    html += SummarySection(check, next());
+    html += StrengthSection(run, next());
+    html += PlateSection(run, next());
+    html += StressSection(run, next());
+    html += DeflectionSection(run, next());
+    html += SummarySection(run, next());
     if (flavour == SheetFlavour::Browser)
         return "<section class=\"pane\">\n" + html + "</section>\n";
     return html;

@@ -6,6 +6,7 @@
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
+#include "vocabulary.h"
 #include "shown_values.h"
 
 namespace {
@@ -35,24 +36,7 @@ private:
     std::string rows_;
 };
 
-// The dimensions a support type reads: two opposite edges a alone, three and four edges a and
-// b, the point and slot supports all four. The dialog disables the others.
-int DimensionsUsed(SupportType support)
-{
-    switch (support) {
-    case SupportType::TwoEdges: return 1;
-    case SupportType::ThreeEdges:
-    case SupportType::FourEdges: return 2;
-    case SupportType::FourPoints:
-    case SupportType::SixPoints:
-    case SupportType::TwoPointsOneSlot:
-    case SupportType::OnePointTwoSlots:
-    case SupportType::FourCornersClamped: return 4;
-    }
-    return 4;
-}
-
-std::string WindOptions(const CGlassCalc& calc)
+std::string WindOptions(const Pane& pane)
 {
     std::string text;
     const auto add = [&text](std::string_view caption) {
@@ -60,61 +44,61 @@ std::string WindOptions(const CGlassCalc& calc)
             text += "<br/>";
         text += std::string(caption);
     };
-    if (calc.m_minLoad100)
-        add(kMinLoad100Caption);
-    if (calc.m_minLoad075)
-        add(kMinLoad075Caption);
-    if (calc.m_windPlus10)
-        add(kWindPlus10Caption);
+    if (pane.minLoad100)
+        add(Describe(PaneInput::MinLoad100).caption);
+    if (pane.minLoad075)
+        add(Describe(PaneInput::MinLoad075).caption);
+    if (pane.windPlus10)
+        add(Describe(PaneInput::WindPlus10).caption);
     return text.empty() ? "无" : text;
 }
 
 } // namespace
 
-std::string InputsSection(const PaneCheck& check, std::string_view number,
+std::string InputsSection(const PaneRun& run, std::string_view number,
                           std::string_view pictureHtml)
 {
-    const CGlassCalc& c = check.calc;
+    const Pane& c = run.pane;
     InputTable t;
     t.Group("荷载参数");
-    if (c.m_directLoad) {
+    if (c.directLoad) {
         t.Choice("荷载", "直接输入");
-        t.Row("荷载标准值", Num(ShownLoad(c.m_directCharLoad)), "kN/m²");
-        t.Row("荷载设计值", Num(ShownLoad(c.m_directDesignLoad)), "kN/m²");
+        t.Row("荷载标准值", Num(ShownLoad(run.steps.results.charLoad)), "kN/m²");
+        t.Row("荷载设计值", Num(ShownLoad(run.steps.results.designLoad)), "kN/m²");
     } else {
-        t.Choice("地面粗糙度", TerrainCaption(c.m_terrain));
-        t.Row("体型系数 " + Sym("μ", "s"), Num(c.m_shapeCoeff));
-        t.Row("基本风压 " + Sym("W", "0"), Num(c.m_windPressure), "kN/m²");
-        t.Row("位置标高 z", Num(c.m_height), "m");
+        t.Choice("地面粗糙度", Caption(c.terrain));
+        t.Row("体型系数 " + Sym("μ", "s"), Num(c.shapeCoeff));
+        t.Row("基本风压 " + Sym("W", "0"), Num(c.windPressure), "kN/m²");
+        t.Row("位置标高 z", Num(c.height), "m");
         t.Choice("风荷载选项", WindOptions(c));
-        t.Choice("地震设防烈度", SeismicCaption(c.m_seismicLevel));
+        t.Choice("地震设防烈度", Caption(c.seismicLevel));
     }
     t.Group("玻璃计算参数");
-    t.Choice("支承方式", SupportCaption(c.m_support));
-    t.Choice("玻璃", BuildCaption(c.m_build));
-    if (check.monolithic()) {
-        t.Row("玻璃厚度 " + Sym("t", "1"), Num(c.m_thickness1),
-              "mm　" + std::string(KindCaption(c.m_kind1)));
+    t.Choice("支承方式", Caption(c.support));
+    t.Choice("玻璃", Caption(c.build));
+    if (OnePly(run)) {
+        t.Row("玻璃厚度 " + Sym("t", "1"), Num(c.thickness1),
+              "mm　" + std::string(Caption(c.kind1)));
     } else {
-        t.Row("外片厚度 " + Sym("t", "1"), Num(c.m_thickness1),
-              "mm　" + std::string(KindCaption(c.m_kind1)));
-        t.Row("内片厚度 " + Sym("t", "2"), Num(c.m_thickness2),
-              "mm　" + std::string(KindCaption(c.m_kind2)));
+        t.Row("外片厚度 " + Sym("t", "1"), Num(c.thickness1),
+              "mm　" + std::string(Caption(c.kind1)));
+        t.Row("内片厚度 " + Sym("t", "2"), Num(c.thickness2),
+              "mm　" + std::string(Caption(c.kind2)));
     }
-    const int used = DimensionsUsed(c.m_support);
-    const auto dimension = [&](std::string_view name, float value, int index) {
-        t.Row("玻璃尺寸 " + std::string(name), index < used ? Num(value) : "—",
-              index < used ? "mm" : "（不用）");
+    // The dialog disables the dimensions the support type does not read.
+    const auto dimension = [&](std::string_view name, float value, PaneInput input) {
+        const bool used = Uses(c, input);
+        t.Row("玻璃尺寸 " + std::string(name), used ? Num(value) : "—", used ? "mm" : "（不用）");
     };
-    dimension("a", c.m_a, 0);
-    dimension("b", c.m_b, 1);
-    dimension("c", c.m_c, 2);
-    dimension("d", c.m_d, 3);
+    dimension("a", c.a, PaneInput::A);
+    dimension("b", c.b, PaneInput::B);
+    dimension("c", c.c, PaneInput::C);
+    dimension("d", c.d, PaneInput::D);
 
     return SectionHeading(number, "输入参数") +
            "<table class=\"layout\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"
            "<td width=\"64%\" valign=\"top\">" +
            t.Html() + "</td><td width=\"36%\" valign=\"top\" class=\"picture\">" +
            std::string(pictureHtml) + "<p class=\"caption\">支承方式：" +
-           std::string(SupportCaption(c.m_support)) + "</p></td></tr></table>\n";
+           std::string(Caption(c.support)) + "</p></td></tr></table>\n";
 }

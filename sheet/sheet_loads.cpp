@@ -5,6 +5,7 @@
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
+#include "vocabulary.h"
 #include "shown_values.h"
 #include "wind_height_range.h"
 
@@ -23,58 +24,58 @@ const std::string kQk = Sym("q", "k");
 const std::string kQd = Sym("q", "d");
 
 // "25.6 × (5 + 5)" or "25.6 × 5": the thickness that weighs, as the self weight takes it.
-std::string WeighingThickness(const CGlassCalc& c)
+std::string WeighingThickness(const Pane& c)
 {
-    if (c.m_build == GlassBuild::Monolithic)
-        return Num(c.m_thickness1);
-    return '(' + Num(c.m_thickness1) + " + " + Num(c.m_thickness2) + ")";
+    if (c.build == GlassBuild::Monolithic)
+        return Num(c.thickness1);
+    return '(' + Num(c.thickness1) + " + " + Num(c.thickness2) + ")";
 }
 
 } // namespace
 
-std::string HeightNotes(const PaneCheck& check)
+std::string HeightNotes(const PaneRun& run)
 {
-    const CGlassCalc& c = check.calc;
+    const Pane& c = run.pane;
     std::string notes;
-    if (c.m_directLoad)
+    if (c.directLoad)
         return notes;
-    if (BelowTabulatedHeights(c.m_height)) {
+    if (BelowTabulatedHeights(c.height)) {
         notes += NoteBox(
-            "注：位置标高 z = " + Num(c.m_height) + " m，低于 " + Num(kLowestTabulatedHeight) +
+            "注：位置标高 z = " + Num(c.height) + " m，低于 " + Num(kLowestTabulatedHeight) +
             " m。荷载规范自 5 m 起列出风压高度变化系数与阵风系数；本程序在 5 m "
             "以下仍按公式计算，" +
             kMuF + " 随高度降低而继续增大，A类地面的 " + kMuZ + " 亦不设下限。请核对取值。");
     }
-    if (AboveGradientHeight(c.m_terrain, c.m_height)) {
+    if (AboveGradientHeight(c.terrain, c.height)) {
         notes +=
-            NoteBox("注：位置标高 z = " + Num(c.m_height) + " m，高于" +
-                    std::string(TerrainCaption(c.m_terrain)) + "地面的梯度风高度 " +
-                    Num(GradientHeight(c.m_terrain)) + " m。荷载规范在梯度风高度以上取 " + kMuZ +
+            NoteBox("注：位置标高 z = " + Num(c.height) + " m，高于" +
+                    std::string(Caption(c.terrain)) + "地面的梯度风高度 " +
+                    Num(GradientHeight(c.terrain)) + " m。荷载规范在梯度风高度以上取 " + kMuZ +
                     " 为常数；本程序未作此限制，" + kMuZ + " 按公式随高度继续增大。请核对取值。");
     }
     return notes;
 }
 
-std::string WindSection(const PaneCheck& check, std::string_view number)
+std::string WindSection(const PaneRun& run, std::string_view number)
 {
-    const CGlassCalc& c = check.calc;
-    const WindLoadSteps& w = check.steps.wind;
+    const Pane& c = run.pane;
+    const WindLoadSteps& w = run.steps.wind;
     const TerrainConstants& k = w.terrain;
 
     std::string html = SectionHeading(number, "风荷载");
     html += Citation("依据 " + std::string(kClauseCurtainWall) + "<br/>" +
                      std::string(kClauseBuildingGlass));
     html += Citation("风荷载标准值：" + std::string(kWindFormula));
-    html += HeightNotes(check);
+    html += HeightNotes(run);
 
     StepTable t;
-    std::string constants = std::string(TerrainCaption(c.m_terrain)) + "：α = " + Num(k.alpha) +
+    std::string constants = std::string(Caption(c.terrain)) + "：α = " + Num(k.alpha) +
                             "，K = " + Num(k.gustK) + "，c = " + Num(k.heightMultiplier) +
                             "，e = " + Num(k.heightExponent);
     constants +=
         k.hasFloor ? "，" + kMuZ + " 不小于 " + Num(k.heightFloor) : "，" + kMuZ + " 不设下限";
     t.Remark("地面粗糙度", constants);
-    t.Step("高度比", "r = z / 10", Num(c.m_height) + " / 10", Num(w.heightRatio), "");
+    t.Step("高度比", "r = z / 10", Num(c.height) + " / 10", Num(w.heightRatio), "");
     t.Step("脉动系数", kMuF + " = 0.5 × " + Pow("35", "1.8(α − 0.16)") + " × " + Pow("r", "−α"),
            "0.5 × " + Pow("35", "1.8 × (" + Num(k.alpha) + " − 0.16)") + " × " +
                Pow(Num(w.heightRatio), "−" + Num(k.alpha)),
@@ -94,12 +95,12 @@ std::string WindSection(const PaneCheck& check, std::string_view number)
                Num(w.heightCoeff), "");
     }
     t.Step("风荷载计算值", kWindRaw + " = " + kBetaGz + " × " + kMuS + " × " + kMuZ + " × " + kW0,
-           Num(w.gustFactor) + " × " + Num(c.m_shapeCoeff) + " × " + Num(w.heightCoeff) + " × " +
-               Num(c.m_windPressure),
+           Num(w.gustFactor) + " × " + Num(c.shapeCoeff) + " × " + Num(w.heightCoeff) + " × " +
+               Num(c.windPressure),
            Num(w.rawPressure), "kN/m²");
 
     if (w.lowerBound > 0.0) {
-        const std::string clause = c.m_minLoad100 ? "JGJ102-2003 5.3.2" : "JGJ113-2003 4.1.2";
+        const std::string clause = c.minLoad100 ? "JGJ102-2003 5.3.2" : "JGJ113-2003 4.1.2";
         const std::string bound = Num(w.lowerBound) + " kN/m²";
         const std::string compared =
             w.lowerBoundGoverns
@@ -119,12 +120,12 @@ std::string WindSection(const PaneCheck& check, std::string_view number)
     return html + t.Html();
 }
 
-std::string SeismicSection(const PaneCheck& check, std::string_view number)
+std::string SeismicSection(const PaneRun& run, std::string_view number)
 {
-    const CGlassCalc& c = check.calc;
-    const SeismicLoadSteps& s = check.steps.seismic;
+    const Pane& c = run.pane;
+    const SeismicLoadSteps& s = run.steps.seismic;
     StepTable t;
-    t.Value("地震影响系数", kAlphaMax + "（" + std::string(SeismicCaption(c.m_seismicLevel)) + "）",
+    t.Value("地震影响系数", kAlphaMax + "（" + std::string(Caption(c.seismicLevel)) + "）",
             Num(s.alphaMax), "");
     t.Step("玻璃自重", "G = " + Sym("γ", "g") + " · t，" + Sym("γ", "g") + " = 25.6 kN/m³",
            "25.6 × " + WeighingThickness(c) + " × " + Pow("10", "−3"), Num(ShownLoad(s.selfWeight)),
@@ -135,9 +136,9 @@ std::string SeismicSection(const PaneCheck& check, std::string_view number)
     return SectionHeading(number, "地震作用") + t.Html();
 }
 
-std::string CombinationSection(const PaneCheck& check, std::string_view number)
+std::string CombinationSection(const PaneRun& run, std::string_view number)
 {
-    const CheckBreakdown& b = check.steps;
+    const CheckBreakdown& b = run.steps;
     const std::string wk = Num(ShownLoad(b.wind.characteristic));
     const std::string qek = Num(ShownLoad(b.seismic.load));
     StepTable t;
@@ -150,9 +151,9 @@ std::string CombinationSection(const PaneCheck& check, std::string_view number)
     return SectionHeading(number, "荷载组合") + t.Html();
 }
 
-std::string DirectLoadSection(const PaneCheck& check, std::string_view number)
+std::string DirectLoadSection(const PaneRun& run, std::string_view number)
 {
-    const CheckBreakdown& b = check.steps;
+    const CheckBreakdown& b = run.steps;
     StepTable t;
     t.Value("荷载标准值", kQk + "（直接输入）", Num(ShownLoad(b.results.charLoad)), "kN/m²");
     t.Value("荷载设计值", kQd + "（直接输入）", Num(ShownLoad(b.results.designLoad)), "kN/m²");

@@ -5,23 +5,13 @@
 
 #include "field_text.h"
 
-SheetPane SheetPaneOf(std::string label, const CGlassCalc& calc)
+SheetPane SheetPaneOf(std::string label, const PaneRun& run)
 {
     SheetPane pane;
     pane.label = std::move(label);
-    pane.calc = calc;
-    pane.geometry = CheckGeometry(calc.m_support, calc.m_a, calc.m_b, calc.m_c, calc.m_d);
-    if (!pane.geometry.valid())
+    pane.run = run;
+    if (!run.checked())
         pane.status = SheetPaneStatus::InvalidGeometry;
-    return pane;
-}
-
-SheetPane SheetPaneWithInvalidGeometry(std::string label, const GeometryVerdict& verdict)
-{
-    SheetPane pane;
-    pane.label = std::move(label);
-    pane.status = SheetPaneStatus::InvalidGeometry;
-    pane.geometry = verdict;
     return pane;
 }
 
@@ -46,7 +36,7 @@ std::string WhyNoSheet(const SheetPane& pane)
     case SheetPaneStatus::InputError: return "input error: " + pane.inputError;
     case SheetPaneStatus::InvalidGeometry: break;
     }
-    const GeometryVerdict& g = pane.geometry;
+    const GeometryVerdict& g = pane.run.geometry;
     switch (g.fault) {
     case GeometryFault::None: break;
     case GeometryFault::UnknownSupport: return "invalid geometry: unknown support type";

@@ -81,8 +81,8 @@ bool WritePdfSheet(QIODevice& device, const SheetHeader& header, std::span<const
         doc.setDefaultFont(SheetFont(9.0));
         doc.setDocumentMargin(0);
         doc.addResource(QTextDocument::ImageResource,
-                        QUrl(SupportPictureResourceName(pane.calc.m_support)),
-                        RenderSupportPicture(pane.calc.m_support, kPicturePixels));
+                        QUrl(SupportPictureResourceName(pane.run.pane.support)),
+                        RenderSupportPicture(pane.run.pane.support, kPicturePixels));
         doc.setHtml(QString::fromStdString(
             SheetDocumentHtml(header, std::span(&pane, 1), SheetFlavour::RichText)));
         doc.setPageSize(body);

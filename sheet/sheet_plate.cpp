@@ -7,6 +7,7 @@
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -32,32 +33,32 @@ struct SpanFormulas {
     std::string limit, limitNumbers; // the length of which the limit is 1/60
 };
 
-SpanFormulas FormulasFor(const CGlassCalc& c, float span)
+SpanFormulas FormulasFor(const Pane& c, float span)
 {
     const std::string l = Num(span);
-    const std::string a2c = Diff(c.m_a, "2 × ", c.m_c);
-    const std::string b2d = Diff(c.m_b, "2 × ", c.m_d);
-    const std::string ac = Diff(c.m_a, "", c.m_c);
-    const std::string bd = Diff(c.m_b, "", c.m_d);
+    const std::string a2c = Diff(c.a, "2 × ", c.c);
+    const std::string b2d = Diff(c.b, "2 × ", c.d);
+    const std::string ac = Diff(c.a, "", c.c);
+    const std::string bd = Diff(c.b, "", c.d);
     SpanFormulas f;
     f.limit = "l / 60";
     f.limitNumbers = l + " / 60";
-    switch (c.m_support) {
+    switch (c.support) {
     case SupportType::TwoEdges:
         f.span = "l = a";
-        f.spanNumbers = Num(c.m_a);
+        f.spanNumbers = Num(c.a);
         break;
     case SupportType::ThreeEdges:
         f.span = "l = b";
-        f.spanNumbers = Num(c.m_b);
+        f.spanNumbers = Num(c.b);
         f.ratio = "r = a / b";
-        f.ratioNumbers = Num(c.m_a) + " / " + Num(c.m_b);
+        f.ratioNumbers = Num(c.a) + " / " + Num(c.b);
         break;
     case SupportType::FourEdges:
         f.span = "l = min(a, b)";
-        f.spanNumbers = "min(" + Num(c.m_a) + ", " + Num(c.m_b) + ")";
+        f.spanNumbers = "min(" + Num(c.a) + ", " + Num(c.b) + ")";
         f.ratio = "r = min(a, b) / max(a, b)";
-        f.ratioNumbers = l + " / max(" + Num(c.m_a) + ", " + Num(c.m_b) + ")";
+        f.ratioNumbers = l + " / max(" + Num(c.a) + ", " + Num(c.b) + ")";
         break;
     case SupportType::FourPoints:
     case SupportType::FourCornersClamped:
@@ -68,7 +69,7 @@ SpanFormulas FormulasFor(const CGlassCalc& c, float span)
         break;
     case SupportType::SixPoints:
         f.span = "l = b/2 − d";
-        f.spanNumbers = Num(c.m_b) + "/2 − " + Num(c.m_d);
+        f.spanNumbers = Num(c.b) + "/2 − " + Num(c.d);
         f.ratio = "r = (a − 2c) / l";
         f.ratioNumbers = "(" + a2c + ") / " + l;
         f.limit = "max(l, a − 2c) / 60";
@@ -92,19 +93,6 @@ SpanFormulas FormulasFor(const CGlassCalc& c, float span)
     return f;
 }
 
-// The ratio the geometry rule tests for the point and slot supports, as the input notes give
-// their windows.
-std::string_view WindowRatio(SupportType support)
-{
-    switch (support) {
-    case SupportType::SixPoints: return "(a − 2c) / (b/2 − d)";
-    case SupportType::TwoPointsOneSlot: return "(a − c) / (b − 2d)";
-    case SupportType::OnePointTwoSlots: return "(a − c) / (b − d)";
-    case SupportType::FourCornersClamped: return "(a − 2c) / (b − 2d)";
-    default: return {};
-    }
-}
-
 std::string Interpolation(float lo, float hi, double ratio, float r0, float r1)
 {
     return Num(lo) + " + (" + Num(hi) + " − " + Num(lo) + ") × (" + Num(ratio) + " − " + Num(r0) +
@@ -113,54 +101,54 @@ std::string Interpolation(float lo, float hi, double ratio, float r0, float r1)
 
 } // namespace
 
-std::string StrengthSection(const PaneCheck& check, std::string_view number)
+std::string StrengthSection(const PaneRun& run, std::string_view number)
 {
-    const CGlassCalc& c = check.calc;
-    const PlateCoefficientSteps& p = check.steps.plate;
+    const Pane& c = run.pane;
+    const PlateCoefficientSteps& p = run.steps.plate;
     StepTable t;
     const auto ply = [&](std::string_view name, GlassKind kind, std::uint32_t thickness,
                          std::string_view index, float strength) {
         t.Value(name,
-                std::string(KindCaption(kind)) + "，t = " + Num(thickness) + " mm，" +
+                std::string(Caption(kind)) + "，t = " + Num(thickness) + " mm，" +
                     BandText(thickness) + "：" + Sym("f", index),
                 Num(strength), "N/mm²");
     };
-    if (check.monolithic()) {
-        ply("玻璃", c.m_kind1, c.m_thickness1, "1", p.strength1);
+    if (OnePly(run)) {
+        ply("玻璃", c.kind1, c.thickness1, "1", p.strength1);
     } else {
-        ply("外片", c.m_kind1, c.m_thickness1, "1", p.strength1);
-        ply("内片", c.m_kind2, c.m_thickness2, "2", p.strength2);
+        ply("外片", c.kind1, c.thickness1, "1", p.strength1);
+        ply("内片", c.kind2, c.thickness2, "2", p.strength2);
     }
     return SectionHeading(number, "强度设计值") + t.Html();
 }
 
-std::string PlateSection(const PaneCheck& check, std::string_view number)
+std::string PlateSection(const PaneRun& run, std::string_view number)
 {
-    const CGlassCalc& c = check.calc;
-    const PlateCoefficientSteps& p = check.steps.plate;
+    const Pane& c = run.pane;
+    const PlateCoefficientSteps& p = run.steps.plate;
     const SpanFormulas f = FormulasFor(c, p.span);
     const std::string m0 = p.scaled ? Sym("m", "t") : std::string("m");
     const std::string mu0 = p.scaled ? Sym("μ", "t") : std::string("μ");
 
     std::string html = SectionHeading(number, "弯矩系数与挠度系数");
-    html += Citation("支承方式：" + std::string(SupportCaption(c.m_support)));
+    html += Citation("支承方式：" + std::string(Caption(c.support)));
     if (p.scaled)
         html += Citation(std::string(kPointSupportNote));
 
     StepTable t;
     if (p.scaled) {
-        const GeometryVerdict g =
-            CheckGeometry(c.m_support, c.m_a, c.m_b, c.m_c, c.m_d); // the window the notes state
-        t.Remark("适用范围", std::string(WindowRatio(c.m_support)) + " = " + Num(g.ratio) +
+        // The window the input notes state, as the geometry rule tested it.
+        const GeometryVerdict& g = run.geometry;
+        const SupportTerm* row = FindSupportTerm(c.support);
+        t.Remark("适用范围", std::string(row ? row->window.text : "") + " = " + Num(g.ratio) +
                                  "，在 " + Num(g.ratioMin) + "～" + Num(g.ratioMax) + " 之内");
     }
     t.Step("计算跨度", f.span, f.spanNumbers, Num(p.span), "mm");
 
-    if (c.m_support == SupportType::TwoEdges) {
+    if (c.support == SupportType::TwoEdges) {
         t.Remark("系数", "对边简支按简支板带计算");
     } else if (p.hasRatio) {
         t.Step("跨度比", f.ratio, f.ratioNumbers, Num(p.ratio), "");
-        const std::span<const CoefficientRow> table = CoefficientTableFor(c, c.m_support);
         switch (p.endRule) {
         case ThreeEdgeEndRule::BelowTable:
             t.Remark("系数", "r ≤ 0.05：自由边不承担荷载，m = 0，μ = 0");
@@ -170,8 +158,8 @@ std::string PlateSection(const PaneCheck& check, std::string_view number)
             break;
         case ThreeEdgeEndRule::None:
             if (p.lookup.lowerRow >= 0) {
-                const CoefficientRow& lo = table[static_cast<std::size_t>(p.lookup.lowerRow)];
-                const CoefficientRow& hi = table[static_cast<std::size_t>(p.lookup.lowerRow) + 1];
+                const CoefficientRow& lo = p.lookup.lower;
+                const CoefficientRow& hi = p.lookup.upper;
                 t.Remark("查表", "r = " + Num(lo.ratio) + "：" + m0 + " = " + Num(lo.m) + "，" +
                                      mu0 + " = " + Num(lo.mu) + "；r = " + Num(hi.ratio) + "：" +
                                      m0 + " = " + Num(hi.m) + "，" + mu0 + " = " + Num(hi.mu) +
@@ -188,8 +176,8 @@ std::string PlateSection(const PaneCheck& check, std::string_view number)
                        Interpolation(lo.mu, hi.mu, p.ratio, lo.ratio, hi.ratio), Num(p.tableMu),
                        "");
             } else {
-                t.Remark("系数", "r 不在系数表 " + Num(table.front().ratio) + "～" +
-                                     Num(table.back().ratio) +
+                t.Remark("系数", "r 不在系数表 " + Num(p.tableLowest) + "～" +
+                                     Num(p.tableHighest) +
                                      " 的范围内，m 与 μ 无定义，验算不能通过");
             }
             break;

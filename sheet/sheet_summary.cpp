@@ -64,14 +64,14 @@ private:
 
 } // namespace
 
-std::string SummarySection(const PaneCheck& check, std::string_view number)
+std::string SummarySection(const PaneRun& run, std::string_view number)
 {
-    const CheckBreakdown& b = check.steps;
+    const CheckBreakdown& b = run.steps;
     const CheckResults& r = b.results;
     SummaryTable t;
     t.Load("荷载标准值 " + Sym("q", "k"), ShownLoad(r.charLoad));
     t.Load("荷载设计值 " + Sym("q", "d"), ShownLoad(r.designLoad));
-    const bool monolithic = check.monolithic();
+    const bool monolithic = OnePly(run);
     t.Check(monolithic ? "玻璃应力 " + Sym("σ", "1") : "外片应力 " + Sym("σ", "1"), r.stress1,
             b.ply1.strength, "N/mm²");
     if (!monolithic)

@@ -1,22 +1,8 @@
-// The dialog's words for the inputs, the code clauses that the input notes cite, and the file
-// names of the support pictures, all in UTF-8, so that the sheet speaks as the dialog does.
+// The code clauses that the input notes cite, in UTF-8, so that the sheet speaks as the dialog
+// does. The captions of the inputs are the engine's (vocabulary.h, pane_inputs.h).
 #pragma once
 
 #include <string_view>
-
-#include "glass_calc.h"
-
-// Captions as the dialog's radio buttons and lists show them; "?" for a value outside them.
-std::string_view TerrainCaption(TerrainCategory terrain); // "C类"
-std::string_view SeismicCaption(SeismicLevel level);      // "8度设防(0.20g)"
-std::string_view SupportCaption(SupportType support);     // "四边简支"
-std::string_view BuildCaption(GlassBuild build);          // "中空玻璃"
-std::string_view KindCaption(GlassKind kind);             // "钢化玻璃"
-
-// The option boxes of the wind load.
-inline constexpr std::string_view kMinLoad075Caption = "风荷载计算标准值不小于0.75kPa";
-inline constexpr std::string_view kMinLoad100Caption = "风荷载计算标准值不小于1.00kPa";
-inline constexpr std::string_view kWindPlus10Caption = "将风荷载计算标准值加大 10% 采用";
 
 // The code clauses of the input notes, as they stand there.
 inline constexpr std::string_view kClauseBuildingGlass =
@@ -29,7 +15,3 @@ inline constexpr std::string_view kWindFormula = "Wk = βgz × μs × μz × W0"
 inline constexpr std::string_view kPointSupportNote =
     "部分玻璃计算参照法国AVIS技术委员会的计算公式。六点支承玻璃假设三支点边两跨距离相等，控制跨长"
     "比0.3～1.5；点槽结合支承玻璃跨边比控制在0.5～2.0；四点嵌固玻璃控制跨长比大于0.1。";
-
-// Base name of the support type's drawing in res/pictures/support ("four_edges"); empty for a
-// type outside the eight.
-std::string_view SupportPictureName(SupportType support);

@@ -1,36 +1,21 @@
-// The drawings live in this library's own resource file (res/sheet.qrc, under /sheet), so the
-// sheet does not depend on the dialog's resources being linked in.
+// The drawings are the dialog's own (res/glasscalc.qrc), found through the support types' rows.
 #include "support_picture.h"
 
 #include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "sheet_terms.h"
-
-// Q_INIT_RESOURCE declares the registration function, which lives in the global namespace.
-static void RegisterSheetResources()
-{
-    Q_INIT_RESOURCE(sheet);
-}
+#include "resource_init.h"
+#include "vocabulary.h"
 
 namespace {
 
-// A .qrc compiled into a static library is dropped by the linker unless it is registered.
-void EnsureResources()
-{
-    static const bool registered = (RegisterSheetResources(), true);
-    Q_UNUSED(registered);
-}
-
 QByteArray PictureSource(SupportType support)
 {
-    const std::string_view name = SupportPictureName(support);
-    if (name.empty())
+    const SupportTerm* row = FindSupportTerm(support);
+    if (row == nullptr)
         return {};
-    EnsureResources();
-    QFile file(":/sheet/support/" + QString::fromUtf8(name.data(), qsizetype(name.size())) +
-               ".svg");
+    QFile file(PicturePath(row->picture));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
@@ -64,6 +49,7 @@ QImage RenderSupportPicture(SupportType support, int pixels)
 
 QString SupportPictureResourceName(SupportType support)
 {
-    const std::string_view name = SupportPictureName(support);
-    return "support/" + QString::fromUtf8(name.data(), qsizetype(name.size()));
+    const SupportTerm* row = FindSupportTerm(support);
+    const std::string_view alias = row ? row->picture : std::string_view{};
+    return QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()));
 }

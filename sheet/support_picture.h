@@ -17,5 +17,6 @@ std::string SupportPictureSvg(SupportType support);
 // when there is no drawing.
 QImage RenderSupportPicture(SupportType support, int pixels);
 
-// The name under which a rich-text document finds the rendered drawing ("support/four_edges").
+// The name under which a rich-text document finds the rendered drawing: its resource alias
+// ("support/four_edges.svg").
 QString SupportPictureResourceName(SupportType support);

@@ -7,28 +7,39 @@
 #include <QString>
 #include <QSvgRenderer>
 
+#include <string_view>
+
+#include "resource_init.h"
+#include "vocabulary.h"
+
 namespace {
 
 struct BitmapSource {
     int id;
-    const char* path; // in the resource file system
+    std::string_view alias; // in res/glasscalc.qrc
     int width;
     int height;
 };
 
+// A support type's drawing, as its row in the vocabulary names it.
+constexpr std::string_view SupportDrawing(SupportType support)
+{
+    return FindSupportTerm(support)->picture;
+}
+
 constexpr BitmapSource kBitmaps[] = {
-    {Res::BitmapAboutEmblem, ":/pictures/about_emblem.svg", 50, 50},
-    {Res::BitmapFourPoints, ":/pictures/support/four_points.svg", 80, 80},
-    {Res::BitmapTwoEdges, ":/pictures/support/two_edges.svg", 80, 80},
-    {Res::BitmapFourEdges, ":/pictures/support/four_edges.svg", 80, 80},
-    {Res::BitmapSixPoints, ":/pictures/support/six_points.svg", 80, 80},
-    {Res::BitmapPass, ":/pictures/mark_pass.svg", 16, 16},
-    {Res::BitmapFail, ":/pictures/mark_fail.svg", 16, 16},
-    {Res::BitmapThreeEdges, ":/pictures/support/three_edges.svg", 80, 80},
-    {Res::BitmapTwoPointsOneSlot, ":/pictures/support/two_points_one_slot.svg", 80, 80},
-    {Res::BitmapOnePointTwoSlots, ":/pictures/support/one_point_two_slots.svg", 80, 80},
-    {Res::BitmapFourCornersClamped, ":/pictures/support/four_corners_clamped.svg", 80, 80},
-    {Res::BitmapDirectLoad, ":/pictures/direct_load.svg", 405, 203},
+    {Res::BitmapAboutEmblem, "about_emblem.svg", 50, 50},
+    {Res::BitmapFourPoints, SupportDrawing(SupportType::FourPoints), 80, 80},
+    {Res::BitmapTwoEdges, SupportDrawing(SupportType::TwoEdges), 80, 80},
+    {Res::BitmapFourEdges, SupportDrawing(SupportType::FourEdges), 80, 80},
+    {Res::BitmapSixPoints, SupportDrawing(SupportType::SixPoints), 80, 80},
+    {Res::BitmapPass, "mark_pass.svg", 16, 16},
+    {Res::BitmapFail, "mark_fail.svg", 16, 16},
+    {Res::BitmapThreeEdges, SupportDrawing(SupportType::ThreeEdges), 80, 80},
+    {Res::BitmapTwoPointsOneSlot, SupportDrawing(SupportType::TwoPointsOneSlot), 80, 80},
+    {Res::BitmapOnePointTwoSlots, SupportDrawing(SupportType::OnePointTwoSlots), 80, 80},
+    {Res::BitmapFourCornersClamped, SupportDrawing(SupportType::FourCornersClamped), 80, 80},
+    {Res::BitmapDirectLoad, "direct_load.svg", 405, 203},
 };
 
 const BitmapSource* FindBitmap(int id)
@@ -59,10 +70,10 @@ QPixmap RenderSvg(const QString& path, QSize size, qreal devicePixelRatio,
 // The icon's two drawings: the window of four panes, and one pane for the smallest size.
 void AddIconImages(QIcon& icon, qreal devicePixelRatio)
 {
-    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_32.svg"), QSize(32, 32),
-                             devicePixelRatio, Qt::transparent));
-    icon.addPixmap(RenderSvg(QStringLiteral(":/pictures/icon_16.svg"), QSize(16, 16),
-                             devicePixelRatio, Qt::transparent));
+    icon.addPixmap(
+        RenderSvg(PicturePath("icon_32.svg"), QSize(32, 32), devicePixelRatio, Qt::transparent));
+    icon.addPixmap(
+        RenderSvg(PicturePath("icon_16.svg"), QSize(16, 16), devicePixelRatio, Qt::transparent));
 }
 
 } // namespace
@@ -83,7 +94,7 @@ QPixmap LoadBitmapResource(int resourceId, QSize size, qreal devicePixelRatio)
     const BitmapSource* source = FindBitmap(resourceId);
     if (!source)
         return {};
-    return RenderSvg(QString::fromLatin1(source->path), size, devicePixelRatio, Qt::white);
+    return RenderSvg(PicturePath(source->alias), size, devicePixelRatio, Qt::white);
 }
 
 QIcon LoadApplicationIcon(qreal devicePixelRatio)

@@ -80,11 +80,12 @@ void CDataExchange::Radio(int firstId, int& value)
     group->setExclusive(true);
 }
 
-void CDataExchange::Text(int id, float& value)
+void CDataExchange::Text(int id, float& value, FieldUse use)
 {
     if (m_failed)
         return;
     QLineEdit* edit = Edit(id);
+    m_lastUse = use;
     if (!m_saveAndValidate) {
         // Never a text that the next reading would refuse.
         WriteField(edit, FromUtf8(FormatFloatField(ReadableFieldValue(value))));
@@ -92,24 +93,27 @@ void CDataExchange::Text(int id, float& value)
     }
     const std::optional<float> read = ParseFloatField(edit->text().toStdString());
     if (!read) {
-        Fail(FromUtf8(kMessageNotANumber));
+        if (use == FieldUse::Used)
+            Fail(FromUtf8(kMessageNotANumber));
         return;
     }
     value = *read;
 }
 
-void CDataExchange::Text(int id, std::uint32_t& value)
+void CDataExchange::Text(int id, std::uint32_t& value, FieldUse use)
 {
     if (m_failed)
         return;
     QLineEdit* edit = Edit(id);
+    m_lastUse = use;
     if (!m_saveAndValidate) {
         WriteField(edit, FromUtf8(FormatUnsignedField(value)));
         return;
     }
     const std::optional<std::uint32_t> read = ParseUnsignedField(edit->text().toStdString());
     if (!read) {
-        Fail(FromUtf8(kMessageNotAPositiveInteger));
+        if (use == FieldUse::Used)
+            Fail(FromUtf8(kMessageNotAPositiveInteger));
         return;
     }
     value = *read;
@@ -117,7 +121,7 @@ void CDataExchange::Text(int id, std::uint32_t& value)
 
 void CDataExchange::MinMaxFloat(float value, float lowest, float highest)
 {
-    if (m_failed || !m_saveAndValidate)
+    if (m_failed || !m_saveAndValidate || m_lastUse == FieldUse::Unused)
         return;
     if (!InRange(value, lowest, highest))
         Fail(FromUtf8(FloatRangeMessage(lowest, highest)));
@@ -125,7 +129,7 @@ void CDataExchange::MinMaxFloat(float value, float lowest, float highest)
 
 void CDataExchange::MinMaxUInt(std::uint32_t value, std::uint32_t lowest, std::uint32_t highest)
 {
-    if (m_failed || !m_saveAndValidate)
+    if (m_failed || !m_saveAndValidate || m_lastUse == FieldUse::Unused)
         return;
     if (!InRange(value, lowest, highest))
         Fail(FromUtf8(UnsignedRangeMessage(lowest, highest)));

@@ -11,6 +11,11 @@
 class QLineEdit;
 class QWidget;
 
+// Whether the pane uses a field. A field it does not use never stops a reading: a text that
+// reads is taken, whatever the range; one that does not leaves the member as it was, without a
+// message, and the reading goes on with the next field.
+enum class FieldUse { Used, Unused };
+
 class CDataExchange {
 public:
     // saveAndValidate: true reads the controls into the members, false writes the members
@@ -27,11 +32,11 @@ public:
 
     // Edit text as a float ("%.6g" when written, always as a text that reads back: see
     // ReadableFieldValue) or as an unsigned integer ("%u").
-    void Text(int id, float& value);
-    void Text(int id, std::uint32_t& value);
+    void Text(int id, float& value, FieldUse use = FieldUse::Used);
+    void Text(int id, std::uint32_t& value, FieldUse use = FieldUse::Used);
 
     // Range checks of the value just read from the last edit, both ends included. The value
-    // is already stored when the check fails.
+    // is already stored when the check fails. No range holds a field the pane does not use.
     void MinMaxFloat(float value, float lowest, float highest);
     void MinMaxUInt(std::uint32_t value, std::uint32_t lowest, std::uint32_t highest);
 
@@ -48,5 +53,6 @@ private:
     const QHash<int, QWidget*>& m_controls;
     bool m_saveAndValidate;
     bool m_failed = false;
-    QLineEdit* m_lastEdit = nullptr; // the edit the next range check refers to
+    QLineEdit* m_lastEdit = nullptr;     // the edit the next range check refers to
+    FieldUse m_lastUse = FieldUse::Used; // and whether the pane uses it
 };

@@ -20,11 +20,12 @@
 
 #include <cmath>
 #include <span>
+#include <string_view>
+#include <type_traits>
 
 #include "about_dlg.h"
 #include "bitmap_resources.h"
 #include "calculation_sheet.h"
-#include "check_run.h"
 #include "context_menu_key.h"
 #include "control_ids.h"
 #include "control_operations.h"
@@ -32,12 +33,13 @@
 #include "dialog_font.h"
 #include "dialog_template.h"
 #include "field_value.h"
-#include "geometry_rule.h"
 #include "input_notes_dlg.h"
+#include "pane_inputs.h"
 #include "radio_group_keys.h"
 #include "resource_init.h"
 #include "sheet_file.h"
 #include "ui_glass_dlg.h"
+#include "vocabulary.h"
 
 #ifdef Q_OS_WIN
 #ifndef NOMINMAX
@@ -55,6 +57,27 @@ QString DirectLoadMessage()
                           "与荷载设计值，风荷载控制    \n"
                           "与地震设防烈度选项将不再    \n"
                           "起作用。");
+}
+
+// A field of the pane: its text, then the range of its input in the engine's table where the
+// dialog holds one. A field the pane does not use never stops the reading.
+template <class Value>
+void ExchangeField(CDataExchange& dx, int id, Value& member, PaneInput input, const Pane& deciding)
+{
+    const InputDescription& row = Describe(input);
+    dx.Text(id, member, Uses(deciding, input) ? FieldUse::Used : FieldUse::Unused);
+    if (!row.rangeInDialog)
+        return;
+    if constexpr (std::is_same_v<Value, float>)
+        dx.MinMaxFloat(member, static_cast<float>(row.lowest), static_cast<float>(row.highest));
+    else
+        dx.MinMaxUInt(member, static_cast<std::uint32_t>(row.lowest),
+                      static_cast<std::uint32_t>(row.highest));
+}
+
+QString FromUtf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace
@@ -195,34 +218,35 @@ bool CGlassDlg::DoDataExchange(bool saveAndValidate)
     dx.Radio(Idc::BuildMonolithic, m_build);
     dx.Radio(Idc::SeismicNone, m_seismicLevel);
     dx.Radio(Idc::SupportTwoEdges, m_support);
-    dx.Text(Idc::A, m_a);
-    dx.MinMaxFloat(m_a, 0.0f, 50000.0f);
-    dx.Text(Idc::B, m_b);
-    dx.MinMaxFloat(m_b, 0.0f, 50000.0f);
-    dx.Text(Idc::C, m_c);
-    dx.MinMaxFloat(m_c, 0.0f, 1000.0f);
-    dx.Text(Idc::D, m_d);
-    dx.MinMaxFloat(m_d, 0.0f, 1000.0f);
-    dx.Text(Idc::Height, m_height);
-    dx.MinMaxFloat(m_height, 0.0f, 1000.0f);
-    dx.Text(Idc::Thickness1, m_thickness1);
-    dx.MinMaxUInt(m_thickness1, 3, 100);
-    dx.Text(Idc::Thickness2, m_thickness2);
-    dx.MinMaxUInt(m_thickness2, 3, 100);
-    dx.Text(Idc::ShapeCoeff, m_shapeCoeff);
-    dx.MinMaxFloat(m_shapeCoeff, 0.0f, 5.0f);
-    dx.Text(Idc::WindPressure, m_windPressure);
-    dx.MinMaxFloat(m_windPressure, 0.0f, 5.0f);
+    const Pane deciding = DecidingInputs();
+    ExchangeField(dx, Idc::A, m_a, PaneInput::A, deciding);
+    ExchangeField(dx, Idc::B, m_b, PaneInput::B, deciding);
+    ExchangeField(dx, Idc::C, m_c, PaneInput::C, deciding);
+    ExchangeField(dx, Idc::D, m_d, PaneInput::D, deciding);
+    ExchangeField(dx, Idc::Height, m_height, PaneInput::Height, deciding);
+    ExchangeField(dx, Idc::Thickness1, m_thickness1, PaneInput::Thickness1, deciding);
+    ExchangeField(dx, Idc::Thickness2, m_thickness2, PaneInput::Thickness2, deciding);
+    ExchangeField(dx, Idc::ShapeCoeff, m_shapeCoeff, PaneInput::ShapeCoeff, deciding);
+    ExchangeField(dx, Idc::WindPressure, m_windPressure, PaneInput::WindPressure, deciding);
     dx.Text(Idc::Stress1, m_stress1);
     dx.Text(Idc::Stress2, m_stress2);
     dx.Text(Idc::Deflection, m_deflection);
-    dx.Text(Idc::DesignLoad, m_designLoad);
-    dx.Text(Idc::CharLoad, m_charLoad);
+    ExchangeField(dx, Idc::DesignLoad, m_designLoad, PaneInput::DesignLoad, deciding);
+    ExchangeField(dx, Idc::CharLoad, m_charLoad, PaneInput::CharLoad, deciding);
     dx.Check(Idc::MinLoad075, m_minLoad075);
     dx.Check(Idc::MinLoad100, m_minLoad100);
     dx.Check(Idc::WindPlus10, m_windPlus10);
     dx.Check(Idc::DirectLoad, m_directLoad);
     return !dx.Failed();
+}
+
+Pane CGlassDlg::DecidingInputs() const
+{
+    Pane pane;
+    pane.support = static_cast<SupportType>(m_support);
+    pane.build = static_cast<GlassBuild>(m_build);
+    pane.directLoad = Item<QAbstractButton>(Idc::DirectLoad)->isChecked();
+    return pane;
 }
 
 void CGlassDlg::showEvent(QShowEvent* event)
@@ -239,8 +263,8 @@ bool CGlassDlg::OnInitDialog()
     UpdateData(false);
     AppendToSystemMenu(*this, SystemMenuEntries());
     setWindowIcon(m_hIcon);
-    m_kind1Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
-    m_kind2Combo->setCurrentIndex(static_cast<int>(GlassKind::Tempered));
+    m_kind1Combo->setCurrentIndex(static_cast<int>(kDefaultPane.kind1));
+    m_kind2Combo->setCurrentIndex(static_cast<int>(kDefaultPane.kind2));
     if (const QScreen* display = screen() ? screen() : QGuiApplication::primaryScreen()) {
         QRect window = frameGeometry(); // the title bar and frame count, as the user sees it
         window.moveCenter(display->availableGeometry().center());
@@ -255,39 +279,32 @@ void CGlassDlg::accept()
         QDialog::accept();
 }
 
-void CGlassDlg::TransferToEngine()
+Pane CGlassDlg::TransferToEngine() const
 {
-    if (m_directLoad) {
-        // kN/m² into N/mm²; the engine keeps the loads as floats.
-        m_calc.m_directCharLoad = static_cast<float>(m_charLoad * 0.001);
-        m_calc.m_directDesignLoad = static_cast<float>(m_designLoad * 0.001);
-    } else {
-        m_calc.m_windPressure = m_windPressure;
-        m_calc.m_terrain = static_cast<TerrainCategory>(m_terrain);
-        m_calc.m_shapeCoeff = m_shapeCoeff;
-        m_calc.m_height = m_height;
-        m_calc.m_seismicLevel = static_cast<SeismicLevel>(m_seismicLevel);
-        m_calc.m_minLoad075 = m_minLoad075 != 0;
-        m_calc.m_minLoad100 = m_minLoad100 != 0;
-        m_calc.m_windPlus10 = m_windPlus10 != 0;
-    }
-    m_calc.m_directLoad = m_directLoad != 0;
-    m_calc.m_support = static_cast<SupportType>(m_support);
-    m_calc.m_build = static_cast<GlassBuild>(m_build);
-    m_calc.m_thickness1 = m_thickness1;
+    Pane pane;
+    pane.terrain = static_cast<TerrainCategory>(m_terrain);
+    pane.shapeCoeff = m_shapeCoeff;
+    pane.windPressure = m_windPressure;
+    pane.height = m_height;
+    pane.seismicLevel = static_cast<SeismicLevel>(m_seismicLevel);
+    pane.support = static_cast<SupportType>(m_support);
+    pane.build = static_cast<GlassBuild>(m_build);
+    pane.thickness1 = m_thickness1;
     // The kinds have no members: the lists are read at this moment.
-    m_calc.m_kind1 = static_cast<GlassKind>(m_kind1Combo->currentIndex());
-    m_calc.m_thickness2 = m_thickness2;
-    m_calc.m_kind2 = static_cast<GlassKind>(m_kind2Combo->currentIndex());
-    m_calc.m_a = m_a;
-    m_calc.m_b = m_b;
-    m_calc.m_c = m_c;
-    m_calc.m_d = m_d;
-}
-
-bool CGlassDlg::IsGeometryValid()
-{
-    return ::IsGeometryValid(static_cast<SupportType>(m_support), m_a, m_b, m_c, m_d, m_thickness2);
+    pane.kind1 = static_cast<GlassKind>(m_kind1Combo->currentIndex());
+    pane.thickness2 = m_thickness2;
+    pane.kind2 = static_cast<GlassKind>(m_kind2Combo->currentIndex());
+    pane.a = m_a;
+    pane.b = m_b;
+    pane.c = m_c;
+    pane.d = m_d;
+    pane.minLoad075 = m_minLoad075 != 0;
+    pane.minLoad100 = m_minLoad100 != 0;
+    pane.windPlus10 = m_windPlus10 != 0;
+    pane.directLoad = m_directLoad != 0;
+    pane.charLoad = m_charLoad;
+    pane.designLoad = m_designLoad;
+    return pane;
 }
 
 float CGlassDlg::ShowVerdict(QLabel* mark, double signedResult)
@@ -305,14 +322,18 @@ void CGlassDlg::OnCheck()
     // value the dialog has just refused, and the field keeps its text for the user to correct.
     if (!UpdateData(true))
         return;
+    const Pane pane = TransferToEngine();
     // The wind load grows with the height from the ground and has no value at the ground
     // itself; with the loads typed in, the height is not used.
-    if (m_directLoad == 0 && m_height <= 0.0f) {
-        RefuseField(this, Item<QLineEdit>(Idc::Height), QStringLiteral("位置标高必须大于0。"));
+    if (RefusesZero(pane, PaneInput::Height)) {
+        RefuseField(this, Item<QLineEdit>(Idc::Height),
+                    FromUtf8(Describe(PaneInput::Height).zeroRefused));
         return;
     }
 
-    if (!IsGeometryValid()) {
+    const PaneRun run = CheckPane(pane, m_calc);
+    m_thickness2 = run.pane.thickness2; // a ply-2 thickness of 0 has been taken as 3
+    if (!run.checked()) {
         // The notes explain which dimensions each support type takes; the numbers of the last
         // valid check stay, without marks, as they belong to other dimensions.
         OnInputNotes();
@@ -320,15 +341,13 @@ void CGlassDlg::OnCheck()
         ShowControl(m_stress2Mark, false);
         ShowControl(m_deflectionMark, false);
     } else {
-        TransferToEngine();
-        const CheckResults results = RunCheck(m_calc);
-        m_calcChecked = true;
+        const CheckResults& results = run.steps.results;
         m_stress1 = ShowVerdict(m_stress1Mark, results.stress1);
         m_stress2 = ShowVerdict(m_stress2Mark, results.stress2);
         m_deflection = ShowVerdict(m_deflectionMark, results.deflection);
 
         // A monolithic pane has no second ply to show.
-        const bool layered = m_build != static_cast<int>(GlassBuild::Monolithic);
+        const bool layered = Uses(run.pane, PaneInput::Thickness2);
         ShowControl(m_stress1Mark, true);
         ShowControl(m_stress2Mark, layered);
         ShowControl(m_stress2Edit, layered);
@@ -338,58 +357,73 @@ void CGlassDlg::OnCheck()
         // largest float).
         m_charLoad = ReadableFieldValue(results.charLoad * 1000.0f);
         m_designLoad = ReadableFieldValue(results.designLoad * 1000.0f);
+        m_lastCheck = run;
     }
     UpdateData(false);
 }
 
-void CGlassDlg::ShowSupportType(const QPixmap& bitmap, bool bEnabled, bool cEnabled, bool dEnabled)
+void CGlassDlg::ShowSupportType(SupportType support)
 {
-    SetPicture(m_supportPicture, bitmap);
-    EnableControl(m_bEdit, bEnabled);
-    EnableControl(m_cEdit, cEnabled);
-    EnableControl(m_dEdit, dEnabled);
+    const SupportTerm& row = *FindSupportTerm(support);
+    SetPicture(m_supportPicture, SupportBitmap(support));
+    EnableControl(m_bEdit, row.takesB);
+    EnableControl(m_cEdit, row.takesC);
+    EnableControl(m_dEdit, row.takesD);
 }
 
-// Two opposite edges span a only.
+const QPixmap& CGlassDlg::SupportBitmap(SupportType support) const
+{
+    switch (support) {
+    case SupportType::TwoEdges: return m_bmpTwoEdges;
+    case SupportType::ThreeEdges: return m_bmpThreeEdges;
+    case SupportType::FourEdges: return m_bmpFourEdges;
+    case SupportType::FourPoints: return m_bmpFourPoints;
+    case SupportType::SixPoints: return m_bmpSixPoints;
+    case SupportType::TwoPointsOneSlot: return m_bmpTwoPointsOneSlot;
+    case SupportType::OnePointTwoSlots: return m_bmpOnePointTwoSlots;
+    case SupportType::FourCornersClamped: return m_bmpFourCornersClamped;
+    }
+    return m_bmpFourEdges; // the radio buttons give no other type
+}
+
 void CGlassDlg::OnSupportTwoEdges()
 {
-    ShowSupportType(m_bmpTwoEdges, false, false, false);
+    ShowSupportType(SupportType::TwoEdges);
 }
 
 void CGlassDlg::OnSupportThreeEdges()
 {
-    ShowSupportType(m_bmpThreeEdges, true, false, false);
+    ShowSupportType(SupportType::ThreeEdges);
 }
 
 void CGlassDlg::OnSupportFourEdges()
 {
-    ShowSupportType(m_bmpFourEdges, true, false, false);
+    ShowSupportType(SupportType::FourEdges);
 }
 
-// Point, slot and clamp supports sit c and d in from the edges.
 void CGlassDlg::OnSupportFourPoints()
 {
-    ShowSupportType(m_bmpFourPoints, true, true, true);
+    ShowSupportType(SupportType::FourPoints);
 }
 
 void CGlassDlg::OnSupportSixPoints()
 {
-    ShowSupportType(m_bmpSixPoints, true, true, true);
+    ShowSupportType(SupportType::SixPoints);
 }
 
 void CGlassDlg::OnSupportTwoPointsOneSlot()
 {
-    ShowSupportType(m_bmpTwoPointsOneSlot, true, true, true);
+    ShowSupportType(SupportType::TwoPointsOneSlot);
 }
 
 void CGlassDlg::OnSupportOnePointTwoSlots()
 {
-    ShowSupportType(m_bmpOnePointTwoSlots, true, true, true);
+    ShowSupportType(SupportType::OnePointTwoSlots);
 }
 
 void CGlassDlg::OnSupportFourCornersClamped()
 {
-    ShowSupportType(m_bmpFourCornersClamped, true, true, true);
+    ShowSupportType(SupportType::FourCornersClamped);
 }
 
 // Labels 1036 and 1038 share one place: the first thickness is "玻璃厚度:" for a single pane and
@@ -472,19 +506,19 @@ bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
 }
 
 // The sheet can be written once a check has run. A later check refused for its geometry keeps
-// the entry enabled: m_calc still holds the last valid check, whose numbers the fields still
-// show, and that check is what the sheet then shows.
+// the entry enabled: the last valid check, whose numbers the fields still show, is what the
+// sheet then shows.
 QList<SystemMenuEntry> CGlassDlg::SystemMenuEntries() const
 {
     return {{Idm::AboutBox, AboutBoxMenuText()},
-            {Idm::ExportSheet, ExportSheetMenuText(), m_calcChecked}};
+            {Idm::ExportSheet, ExportSheetMenuText(), m_lastCheck.has_value()}};
 }
 
 void CGlassDlg::OnExportSheet()
 {
     // The entry is greyed until then; a command sent to the window anyway finds nothing to
     // write.
-    if (!m_calcChecked)
+    if (!m_lastCheck)
         return;
     const SheetFileChoice choice =
         m_askSheetFile ? m_askSheetFile(m_sheetPath) : AskSheetFile(this, m_sheetPath);
@@ -501,7 +535,7 @@ void CGlassDlg::OnExportSheet()
 
     // The dialog has no name for its pane: the sheet carries the name the user gave its file.
     const SheetPane pane =
-        SheetPaneOf(QFileInfo(file.path).completeBaseName().toStdString(), m_calc);
+        SheetPaneOf(QFileInfo(file.path).completeBaseName().toStdString(), *m_lastCheck);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor); // a PDF takes a moment
     const SheetOutcome outcome =
         WriteSheet(file.path, file.format, CurrentSheetHeader(), std::span(&pane, 1));

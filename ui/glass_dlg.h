@@ -2,13 +2,15 @@
 // its verdicts. The dialog owns the engine record for its whole life.
 //
 // How one check flows: "玻璃验算" -> OnCheck -> UpdateData(true) reads the controls into the
-// members (DoDataExchange, with range checks) -> IsGeometryValid -> TransferToEngine copies
-// the members into m_calc -> RunCheck -> the magnitudes and their ticks or crosses ->
-// UpdateData(false) writes the members back into the controls.
+// members (DoDataExchange, with the ranges of the engine's input table; a field the pane does
+// not use never stops the reading) -> TransferToEngine hands the members to the engine as a
+// Pane -> CheckPane applies the geometry rule, transfers the pane into m_calc and runs the
+// check once -> the magnitudes and their ticks or crosses -> UpdateData(false) writes the
+// members back into the controls.
 //
-// The calculation sheet of a pane is written from m_calc, so it shows the check whose numbers
-// the fields show: "导出计算书" in the window menu -> OnExportSheet -> the save dialog -> the
-// sheet library writes the file.
+// The calculation sheet of a pane is written from the run of the last valid check, so it shows
+// the check whose numbers the fields show: "导出计算书" in the window menu -> OnExportSheet ->
+// the save dialog -> the sheet library writes the file.
 //
 // The other handlers only change the form: the support picture and the dimensions it takes,
 // the ply-2 controls of the build, the two exclusive minimum-load boxes, direct-load mode. The
@@ -28,8 +30,10 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "glass_calc.h"
+#include "pane_check.h"
 #include "sheet_file.h"
 #include "system_menu.h"
 
@@ -57,11 +61,9 @@ public:
     // icon, tempered glass in both kind lists, the window centred on the screen.
     bool OnInitDialog();
 
-    // Copies the members into m_calc; the glass kinds come straight from the two lists.
-    void TransferToEngine();
-
-    // Whether a, b, c and d suit the support type; may set m_thickness2 (0 is taken as 3).
-    bool IsGeometryValid();
+    // The members as the engine's description of the pane, which the check transfers into
+    // m_calc; the glass kinds come straight from the two lists, read at this moment.
+    Pane TransferToEngine() const;
 
     // Handlers, one per control event.
     void OnCheck(); // 1050 "玻璃验算"
@@ -97,29 +99,30 @@ public:
     void OnExportSheet();
 
     // Value members, exchanged with the controls. They carry the names of the engine fields
-    // they feed; lengths in mm, height in m, loads in kN/m², stresses in N/mm².
-    int m_terrain = 2;      // TerrainCategory, radios 1015-1018: class C
-    int m_build = 2;        // GlassBuild, radios 1024-1026: insulating
-    int m_seismicLevel = 4; // SeismicLevel, radios 1007-1013: "8度设防(0.20g)"
-    int m_support = 2;      // SupportType, radios 1019, 1057, 1020-1022, 1031-1033: four edges
-    float m_a = 1500.0f;    // 1027, 0 to 50000
-    float m_b = 1500.0f;    // 1028, 0 to 50000
-    float m_c = 125.0f;     // 1029, 0 to 1000
-    float m_d = 125.0f;     // 1030, 0 to 1000
-    float m_height = 30.0f; // 1003, 0 to 1000
-    std::uint32_t m_thickness1 = 5; // 1039, 3 to 100
-    std::uint32_t m_thickness2 = 5; // 1040, 3 to 100
-    float m_shapeCoeff = 1.2f;      // 1001, mu_s, 0 to 5
-    float m_windPressure = 0.45f;   // 1002, W0, 0 to 5
-    float m_stress1 = 0.0f;         // 1044, shown magnitude
-    float m_stress2 = 0.0f;         // 1045, shown magnitude
-    float m_deflection = 0.0f;      // 1046, shown magnitude, mm
-    float m_designLoad = 0.0f;      // 1053
-    float m_charLoad = 0.0f;        // 1054
-    int m_minLoad075 = 1;           // 1052: 0 clear, 1 ticked, 2 indeterminate
-    int m_minLoad100 = 0;           // 1056
-    int m_windPlus10 = 0;           // 1055
-    int m_directLoad = 0;           // 1061: the loads are typed in, not computed
+    // they feed; lengths in mm, height in m, loads in kN/m², stresses in N/mm². The defaults
+    // are the engine's (kDefaultPane), the ranges its input table's.
+    int m_terrain = static_cast<int>(kDefaultPane.terrain);           // radios 1015-1018
+    int m_build = static_cast<int>(kDefaultPane.build);               // radios 1024-1026
+    int m_seismicLevel = static_cast<int>(kDefaultPane.seismicLevel); // radios 1007-1013
+    int m_support = static_cast<int>(kDefaultPane.support); // 1019, 1057, 1020-1022, 1031-1033
+    float m_a = kDefaultPane.a;                             // 1027
+    float m_b = kDefaultPane.b;                             // 1028
+    float m_c = kDefaultPane.c;                             // 1029
+    float m_d = kDefaultPane.d;                             // 1030
+    float m_height = kDefaultPane.height;                   // 1003
+    std::uint32_t m_thickness1 = kDefaultPane.thickness1;   // 1039
+    std::uint32_t m_thickness2 = kDefaultPane.thickness2;   // 1040
+    float m_shapeCoeff = kDefaultPane.shapeCoeff;           // 1001, mu_s
+    float m_windPressure = kDefaultPane.windPressure;       // 1002, W0
+    float m_stress1 = 0.0f;                                 // 1044, shown magnitude
+    float m_stress2 = 0.0f;                                 // 1045, shown magnitude
+    float m_deflection = 0.0f;                              // 1046, shown magnitude, mm
+    float m_designLoad = kDefaultPane.designLoad; // 1053: typed in direct-load mode, else shown
+    float m_charLoad = kDefaultPane.charLoad;     // 1054
+    int m_minLoad075 = kDefaultPane.minLoad075;   // 1052: 0 clear, 1 ticked, 2 indeterminate
+    int m_minLoad100 = kDefaultPane.minLoad100;   // 1056
+    int m_windPlus10 = kDefaultPane.windPlus10;   // 1055
+    int m_directLoad = kDefaultPane.directLoad;   // 1061: the loads are typed in, not computed
 
     // Controls the handlers show, hide, enable or give pictures.
     QLabel* m_directPicture = nullptr;     // 1068
@@ -155,7 +158,8 @@ public:
     CGlassCalc m_calc; // the engine record of this pane
     QIcon m_hIcon;     // the application icon, for the window
 
-    bool m_calcChecked = false; // a check with a valid geometry has run on m_calc
+    // The last check with a valid geometry: the fields show its numbers, the sheet shows it.
+    std::optional<PaneRun> m_lastCheck;
     // Asks the user for the sheet's file, offering a path first; the save dialog unless set.
     std::function<SheetFileChoice(const QString& suggested)> m_askSheetFile;
     QString m_sheetPath; // offered first: the last sheet written, or a new one in the documents
@@ -177,8 +181,12 @@ private:
     template <class Control> Control* Item(int id) const;
     void BindControls();
     void ConnectHandlers();
-    // Picture 1023, then whether b, c and d take a value, in that order.
-    void ShowSupportType(const QPixmap& bitmap, bool bEnabled, bool cEnabled, bool dEnabled);
+    // Picture 1023, then b, c and d enabled as the support type takes them, in that order.
+    void ShowSupportType(SupportType support);
+    const QPixmap& SupportBitmap(SupportType support) const;
+    // The inputs that decide which fields the pane uses, as the form stands while it is read:
+    // the support and build just read, and the "输入" box, read last, from its control.
+    Pane DecidingInputs() const;
     // A signed check result as the member shows it: the magnitude, with the tick for a pass
     // and the cross for anything else.
     float ShowVerdict(QLabel* mark, double signedResult);

@@ -45,13 +45,13 @@ class HeightNotes : public testing::TestWithParam<NoteCase> {};
 TEST_P(HeightNotes, AppearExactlyWhenTheHeightCallsForThem)
 {
     const NoteCase& c = GetParam();
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_terrain = c.terrain;
-    calc.m_height = c.height;
-    calc.m_directLoad = c.directLoad;
-    calc.m_directCharLoad = 0.0015f;
-    calc.m_directDesignLoad = 0.0021f;
-    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    Pane pane = kDefaultPane;
+    pane.terrain = c.terrain;
+    pane.height = c.height;
+    pane.directLoad = c.directLoad;
+    pane.charLoad = 1.5f;
+    pane.designLoad = 2.1f;
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
 
     EXPECT_EQ(html.find("低于 5 m") != std::string::npos, c.belowNote);
@@ -64,10 +64,10 @@ INSTANTIATE_TEST_SUITE_P(TerrainsAndHeights, HeightNotes, testing::ValuesIn(kNot
 
 TEST(HeightNotes, NameTheGradientHeightOfTheTerrain)
 {
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_terrain = TerrainCategory::D;
-    calc.m_height = 460.0f;
-    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    Pane pane = kDefaultPane;
+    pane.terrain = TerrainCategory::D;
+    pane.height = 460.0f;
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
     EXPECT_NE(html.find("位置标高 z = 460 m，高于D类地面的梯度风高度 450 m"), std::string::npos);
 }

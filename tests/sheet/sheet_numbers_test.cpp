@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "calculation_sheet.h"
-#include "check_breakdown.h"
+#include "pane_check.h"
 #include "test_panes.h"
 #include "field_text.h"
 #include "sheet_reading.h"
@@ -19,17 +19,11 @@
 
 namespace {
 
+// A pane with its name, and the dialog's figures where the golden table has them.
 struct PaneCase {
-    const char* name;
-    SupportType support;
-    GlassBuild build;
-    std::uint32_t thickness1; // mm, ply 2 stays 5 mm
-    float b;                  // mm
-    // The dialog's figures of the whole-check table, or nullptr where the table has none.
-    const char* span;
-    const char* stress1;
-    const char* stress2;
-    const char* deflection;
+    std::string name;
+    Pane pane;
+    const GoldenCase* golden = nullptr;
 };
 
 void PrintTo(const PaneCase& c, std::ostream* os)
@@ -37,37 +31,27 @@ void PrintTo(const PaneCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const PaneCase kCases[] = {
-    {"TwoEdges", SupportType::TwoEdges, GlassBuild::Insulating, 5, 1500, "1500", "42.8293",
-     "39.7191", "34.6597"},
-    {"ThreeEdges", SupportType::ThreeEdges, GlassBuild::Insulating, 5, 1500, "1500", "37.6384",
-     "34.9051", "31.9777"},
-    {"FourEdges", SupportType::FourEdges, GlassBuild::Insulating, 5, 1500, "1500", "15.1444",
-     "14.0447", "10.8079"},
-    {"FourPoints", SupportType::FourPoints, GlassBuild::Insulating, 5, 1500, "1250", "41.8635",
-     "38.5749", "40.4505"},
-    {"SixPoints", SupportType::SixPoints, GlassBuild::Insulating, 5, 3000, "1375", "102.807",
-     "94.9453", "30.8742"},
-    {"TwoPointsOneSlot", SupportType::TwoPointsOneSlot, GlassBuild::Insulating, 5, 1500, "1250",
-     "45.1256", "41.5808", "32.9738"},
-    {"OnePointTwoSlots", SupportType::OnePointTwoSlots, GlassBuild::Insulating, 5, 1500, "1375",
-     "34.8635", "32.1975", "25.504"},
-    {"FourCornersClamped", SupportType::FourCornersClamped, GlassBuild::Insulating, 5, 1500, "1250",
-     "26.5045", "24.4224", "19.4249"},
-    {"Laminated6And5", SupportType::FourEdges, GlassBuild::Laminated, 6, 1500, nullptr, nullptr,
-     nullptr, nullptr},
-    {"Monolithic6", SupportType::FourEdges, GlassBuild::Monolithic, 6, 1500, nullptr, nullptr,
-     nullptr, nullptr},
-};
-
-CGlassCalc PaneOf(const PaneCase& c)
+// Every support type of the golden table, and a laminated and a monolithic pane.
+std::vector<PaneCase> Cases()
 {
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_support = c.support;
-    calc.m_build = c.build;
-    calc.m_thickness1 = c.thickness1;
-    calc.m_b = c.b;
-    return calc;
+    std::vector<PaneCase> cases;
+    for (const GoldenCase& golden : GoldenCases())
+        cases.push_back({golden.name, GoldenPane(golden), &golden});
+    Pane laminated = kDefaultPane;
+    laminated.build = GlassBuild::Laminated;
+    laminated.thickness1 = 6;
+    cases.push_back({"Laminated6And5", laminated});
+    Pane monolithic = kDefaultPane;
+    monolithic.build = GlassBuild::Monolithic;
+    monolithic.thickness1 = 6;
+    cases.push_back({"Monolithic6", monolithic});
+    return cases;
+}
+
+// A result as the sheet shows it: the magnitude.
+std::string Magnitude(const char* signedFigure)
+{
+    return signedFigure[0] == '-' ? signedFigure + 1 : signedFigure;
 }
 
 std::string N(double value)
@@ -160,7 +144,7 @@ void ExpectSummary(const std::vector<SheetRow>& summary, const SummaryLine& line
 void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const CheckBreakdown& b)
 {
     ASSERT_FALSE(rows.empty());
-    const bool monolithic = c.build == GlassBuild::Monolithic;
+    const bool monolithic = c.pane.build == GlassBuild::Monolithic;
     for (const Step& step : StepsOf(b, monolithic)) {
         SCOPED_TRACE(step.section + " / " + step.row);
         const std::optional<std::string> row =
@@ -184,20 +168,23 @@ void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const Che
         ExpectSummary(summary, {"内片应力", b.results.stress2, b.plate.strength2});
     }
 
-    if (c.span == nullptr)
+    if (c.golden == nullptr)
         return;
-    // The dialog's figures for the default pane on each support type.
+    // The dialog's figures for the opening pane on each support type.
+    const GoldenCase& g = *c.golden;
     EXPECT_EQ(
         ResultOf(RowStartingWith(Section(rows, "弯矩系数与挠度系数"), "计算跨度").value_or("")),
-        c.span);
+        g.span);
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载标准值").value_or("")),
-              "1.08948");
+              kGoldenCharLoad);
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载设计值").value_or("")),
-              "1.51503");
-    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "外片"), "最大应力").value_or("")), c.stress1);
-    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "内片"), "最大应力").value_or("")), c.stress2);
+              kGoldenDesignLoad);
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "外片"), "最大应力").value_or("")),
+              Magnitude(g.stress1));
+    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "内片"), "最大应力").value_or("")),
+              Magnitude(g.stress2));
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "挠度"), "最大挠度").value_or("")),
-              c.deflection);
+              Magnitude(g.deflection));
 }
 
 class SheetNumbers : public testing::TestWithParam<PaneCase> {
@@ -208,23 +195,23 @@ protected:
 TEST_P(SheetNumbers, HtmlShowsTheEnginesSteps)
 {
     const PaneCase& c = GetParam();
-    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, PaneOf(c))};
+    const PaneRun run = RunOf(c.pane);
+    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, run)};
     ASSERT_TRUE(HasSheet(panes[0]));
-    CGlassCalc calc = PaneOf(c);
-    ExpectSheet(HtmlRows(SheetHtml(header_, panes)), c, BreakDownCheck(calc));
+    ExpectSheet(HtmlRows(SheetHtml(header_, panes)), c, run.steps);
 }
 
 TEST_P(SheetNumbers, PdfTextShowsTheEnginesSteps)
 {
     const PaneCase& c = GetParam();
-    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, PaneOf(c))};
+    const PaneRun run = RunOf(c.pane);
+    const std::vector<SheetPane> panes = {SheetPaneOf(c.name, run)};
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString path = dir.filePath("sheet.pdf");
     const SheetOutcome outcome = WriteSheet(path, header_, panes);
     ASSERT_TRUE(outcome.written) << outcome.error;
-    CGlassCalc calc = PaneOf(c);
-    ExpectSheet(PdfRows(path), c, BreakDownCheck(calc));
+    ExpectSheet(PdfRows(path), c, run.steps);
     EXPECT_EQ(ImageCount(path), 1); // the support drawing
 
     // Every page carries more than its footer: a page break must never leave a page empty.
@@ -235,7 +222,7 @@ TEST_P(SheetNumbers, PdfTextShowsTheEnginesSteps)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WholeCheckTable, SheetNumbers, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(WholeCheckTable, SheetNumbers, testing::ValuesIn(Cases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -30,21 +30,19 @@ std::size_t Count(const std::string& text, const std::string& what)
 }
 
 // The default pane on six points with b = 1500: (1500 - 250) / (750 - 125) = 2, outside its window.
-CGlassCalc SixPointsTooShort()
+PaneRun SixPointsTooShort()
 {
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_support = SupportType::SixPoints;
-    return calc;
+    Pane pane = kDefaultPane;
+    pane.support = SupportType::SixPoints;
+    return RunOf(pane);
 }
 
 std::vector<SheetPane> MixedSchedule()
 {
-    const CGlassCalc six = SixPointsTooShort();
-    return {SheetPaneOf("W-1", RecordOf(kDefaultPane)),
+    const PaneRun six = SixPointsTooShort();
+    return {SheetPaneOf("W-1", RunOf(kDefaultPane)),
             SheetPaneWithInputError("W-2", "column a: \"x\" is not a number"),
-            SheetPaneOf("W-3", six),
-            SheetPaneWithInvalidGeometry(
-                "W-4", CheckGeometry(six.m_support, six.m_a, six.m_b, six.m_c, six.m_d))};
+            SheetPaneOf("W-3", six), SheetPaneOf("W-4", six)};
 }
 
 TEST(SheetOutput, PanesThatWereNotCheckedGetNoSheetAndTheCallerIsTold)
@@ -93,7 +91,7 @@ TEST(SheetOutput, NoFileWhenNoPaneHasASheet)
 TEST(SheetOutput, EachPaneStartsOnANewPage)
 {
     std::vector<SheetPane> panes = MixedSchedule();
-    panes.push_back(SheetPaneOf("W-5", RecordOf(kDefaultPane)));
+    panes.push_back(SheetPaneOf("W-5", RunOf(kDefaultPane)));
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(Count(html, "<h1"), 2u);
     EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always\">"), 1u);
@@ -103,7 +101,7 @@ TEST(SheetOutput, EachPaneStartsOnANewPage)
 TEST(SheetOutput, ALabelCannotInjectMarkup)
 {
     const std::vector<SheetPane> panes = {
-        SheetPaneOf("<script>alert('x')</script> & \"W\"", RecordOf(kDefaultPane))};
+        SheetPaneOf("<script>alert('x')</script> & \"W\"", RunOf(kDefaultPane))};
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(html.find("<script"), std::string::npos);
     EXPECT_NE(html.find("&lt;script&gt;alert(&#39;x&#39;)&lt;/script&gt; &amp; &quot;W&quot;"),
@@ -113,11 +111,11 @@ TEST(SheetOutput, ALabelCannotInjectMarkup)
 TEST(SheetOutput, TheSupportDrawingStandsInlineAsSvg)
 {
     for (int support = 0; support < 8; ++support) {
-        CGlassCalc calc = RecordOf(kDefaultPane);
-        calc.m_support = static_cast<SupportType>(support);
-        if (calc.m_support == SupportType::SixPoints)
-            calc.m_b = 3000.0f; // lets six points pass its window
-        const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+        Pane pane = kDefaultPane;
+        pane.support = static_cast<SupportType>(support);
+        if (pane.support == SupportType::SixPoints)
+            pane.b = 3000.0f; // lets six points pass its window
+        const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
         ASSERT_TRUE(HasSheet(panes[0])) << support;
         const std::string html = SheetHtml(kHeader, panes);
         EXPECT_EQ(Count(html, "<svg"), 1u) << support;
@@ -155,7 +153,7 @@ TEST_P(SheetFormats, TheExtensionChoosesAndThePathIsKeptAsGiven)
 
     QTemporaryDir dir;
     const QString path = dir.filePath(c.file);
-    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RecordOf(kDefaultPane))};
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RunOf(kDefaultPane))};
     const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
     EXPECT_EQ(outcome.written, c.format.has_value()) << outcome.error;
     EXPECT_EQ(QFile::exists(path), c.format.has_value());
@@ -176,7 +174,7 @@ TEST(SheetOutput, AnUnwritablePathIsReported)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("missing/sheet.html");
-    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RecordOf(kDefaultPane))};
+    const std::vector<SheetPane> panes = {SheetPaneOf("W-1", RunOf(kDefaultPane))};
     const SheetOutcome outcome = WriteSheet(path, kHeader, panes);
     EXPECT_FALSE(outcome.written);
     EXPECT_NE(outcome.error.find("missing/sheet.html"), std::string::npos) << outcome.error;
@@ -184,11 +182,11 @@ TEST(SheetOutput, AnUnwritablePathIsReported)
 
 TEST(SheetOutput, DirectLoadsAreShownAsGiven)
 {
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_directLoad = true;
-    calc.m_directCharLoad = static_cast<float>(1.5f * 0.001); // as the dialog hands them over
-    calc.m_directDesignLoad = static_cast<float>(2.1f * 0.001);
-    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    Pane pane = kDefaultPane;
+    pane.directLoad = true;
+    pane.charLoad = 1.5f;
+    pane.designLoad = 2.1f;
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     const std::vector<SheetRow> rows = HtmlRows(SheetHtml(kHeader, panes));
     const std::vector<SheetRow> loads = Section(rows, "荷载（直接输入）");
     EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载标准值").value_or("")), "1.5");
@@ -206,10 +204,10 @@ TEST(SheetOutput, EveryHeadingOfAPdfPageIsFoundOnceInItsText)
     const QString path = dir.filePath("two.pdf");
     std::vector<SheetPane> panes;
     for (const SupportType support : {SupportType::TwoEdges, SupportType::SixPoints}) {
-        CGlassCalc calc = RecordOf(kDefaultPane);
-        calc.m_support = support;
-        calc.m_b = 3000.0f;
-        panes.push_back(SheetPaneOf("P", calc));
+        Pane pane = kDefaultPane;
+        pane.support = support;
+        pane.b = 3000.0f;
+        panes.push_back(SheetPaneOf("P", RunOf(pane)));
     }
     ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
     std::vector<std::string> headings;
@@ -273,12 +271,12 @@ class OddPanes : public testing::TestWithParam<OddCase> {};
 TEST_P(OddPanes, FailOnTheSheetAsInTheDialog)
 {
     const OddCase& c = GetParam();
-    CGlassCalc calc = RecordOf(kDefaultPane);
-    calc.m_support = c.support;
-    calc.m_build = c.build;
-    calc.m_thickness1 = c.thickness1;
-    calc.m_a = c.a;
-    const std::vector<SheetPane> panes = {SheetPaneOf("P", calc)};
+    Pane pane = kDefaultPane;
+    pane.support = c.support;
+    pane.build = c.build;
+    pane.thickness1 = c.thickness1;
+    pane.a = c.a;
+    const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     ASSERT_TRUE(HasSheet(panes[0]));
     const std::vector<SheetRow> summary = Section(HtmlRows(SheetHtml(kHeader, panes)), "计算结果");
     const std::string row =

@@ -45,6 +45,12 @@ CGlassCalc RecordOf(const Pane& pane)
     return calc;
 }
 
+PaneRun RunOf(const Pane& pane)
+{
+    CGlassCalc calc;
+    return CheckPane(pane, calc);
+}
+
 void PrintTo(const GoldenCase& golden, std::ostream* out)
 {
     *out << golden.name;

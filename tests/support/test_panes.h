@@ -8,6 +8,7 @@
 
 #include "glass_calc.h"
 #include "pane.h"
+#include "pane_check.h"
 
 // One support type checked from the opening pane (kDefaultPane), its figures as the dialog
 // writes them ("%.6g"), a leading minus sign marking a failing result.
@@ -36,6 +37,9 @@ Pane GoldenPane(const GoldenCase& golden);
 
 // A fresh record holding `pane` as a check transfers it.
 CGlassCalc RecordOf(const Pane& pane);
+
+// The check of `pane` in a fresh record.
+PaneRun RunOf(const Pane& pane);
 
 // Names a case in a test's output.
 void PrintTo(const GoldenCase& golden, std::ostream* out);

@@ -285,9 +285,9 @@ private slots:
 
         SetFieldText(*m_dialog, Idc::B, "1500");
         QVERIFY(m_dialog->UpdateData(true));
-        m_dialog->TransferToEngine();
-        QVERIFY(m_dialog->m_calc.m_minLoad075);
-        QVERIFY(m_dialog->m_calc.m_minLoad100);
+        const Pane pane = m_dialog->TransferToEngine();
+        QVERIFY(pane.minLoad075);
+        QVERIFY(pane.minLoad100);
     }
 
     // Pushing "输入" warns first, then covers the wind and seismic inputs and opens the two

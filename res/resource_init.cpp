@@ -1,4 +1,4 @@
-// Registration of res/glasscalc.qrc, compiled into the glass_ui library.
+// Registration of res/glasscalc.qrc, compiled into the glass_pictures library.
 #include "resource_init.h"
 
 #include <QtGlobal>
@@ -13,4 +13,11 @@ void InitPictureResources()
 {
     static const bool registered = (RegisterGlassCalcResources(), true);
     Q_UNUSED(registered);
+}
+
+QString PicturePath(std::string_view alias)
+{
+    InitPictureResources();
+    return QStringLiteral(":/pictures/") +
+           QString::fromUtf8(alias.data(), static_cast<qsizetype>(alias.size()));
 }
