@@ -47,10 +47,3 @@ GeometryVerdict ApplyGeometryRule(Pane& pane)
     return CheckGeometry(pane.support, pane.a, pane.b, pane.c, pane.d);
 }
 
-bool IsGeometryValid(SupportType support, float a, float b, float c, float d,
-                     std::uint32_t& thickness2)
-{
-    if (thickness2 == 0)
-        thickness2 = 3;
-    return CheckGeometry(support, a, b, c, d).valid();
-}

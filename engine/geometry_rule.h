@@ -2,8 +2,6 @@
 // and the user is sent to the input notes.
 #pragma once
 
-#include <cstdint>
-
 #include "glass_calc.h"
 #include "pane.h"
 
@@ -32,6 +30,3 @@ GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, fl
 // support type and build (the pane keeps that 3), then the dimensions are checked.
 GeometryVerdict ApplyGeometryRule(Pane& pane);
 
-// The same on loose inputs, for the front ends that do not check through CheckPane yet.
-bool IsGeometryValid(SupportType support, float a, float b, float c, float d,
-                     std::uint32_t& thickness2);

@@ -159,22 +159,10 @@ FormState StateOf(const CGlassDlg& dialog)
 Q_DECLARE_METATYPE(Auxiliary)
 Q_DECLARE_METATYPE(Closing)
 
-class AuxiliaryDialogs : public QObject {
+class AuxiliaryDialogs : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_closer.reset();
-    }
 
     void inputNotes()
     {

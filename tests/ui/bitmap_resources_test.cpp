@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include "bitmap_resources.h"
+#include "dialog_test_support.h"
 #include "resource_init.h"
 
 namespace {
@@ -51,8 +52,10 @@ bool IsFlat(const QImage& image)
 
 Q_DECLARE_METATYPE(Feature)
 
-class BitmapResourcesTest : public QObject {
+class BitmapResourcesTest : public DialogTest {
     Q_OBJECT
+public:
+    BitmapResourcesTest() : DialogTest(Opening::NoDialog) {}
 
 private slots:
     // The dialog registers the pictures before it loads them; so does this test.

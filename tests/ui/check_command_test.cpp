@@ -27,22 +27,10 @@ struct Shown {
 
 } // namespace
 
-class CheckCommand : public QObject {
+class CheckCommand : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_closer.reset();
-    }
 
     void rightAfterOpening()
     {

@@ -39,22 +39,10 @@ struct Refusal {
 
 Q_DECLARE_METATYPE(Refusal)
 
-class DataExchange : public QObject {
+class DataExchange : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_closer.reset();
-    }
 
     // The index of a radio button is its enumeration value.
     void radioIndex_data()
@@ -151,6 +139,7 @@ private slots:
         Click(*m_dialog, Idc::MinLoad075);
         Click(*m_dialog, Idc::WindPlus10);
         Click(*m_dialog, Idc::DirectLoad);
+        QCOMPARE(m_closer->Boxes().size(), 1); // the warning of direct-load mode
         QVERIFY(m_dialog->UpdateData(true));
         QCOMPARE(m_dialog->m_minLoad075, 0);
         QCOMPARE(m_dialog->m_windPlus10, 1);

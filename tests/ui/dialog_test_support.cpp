@@ -48,10 +48,16 @@ void ModalBoxCloser::CloseActiveModal()
     dialog->done(QDialog::Rejected);
 }
 
+const QList<ModalBox>& ModalBoxCloser::Boxes() const
+{
+    m_seen = m_boxes.size();
+    return m_boxes;
+}
+
 QStringList ModalBoxCloser::Texts() const
 {
     QStringList texts;
-    for (const ModalBox& box : m_boxes)
+    for (const ModalBox& box : Boxes())
         texts.append(box.text);
     return texts;
 }
@@ -59,9 +65,32 @@ QStringList ModalBoxCloser::Texts() const
 QStringList ModalBoxCloser::Titles() const
 {
     QStringList titles;
-    for (const ModalBox& box : m_boxes)
+    for (const ModalBox& box : Boxes())
         titles.append(box.title);
     return titles;
+}
+
+void DialogTest::SetUp()
+{
+    m_closer = std::make_unique<ModalBoxCloser>();
+    if (m_opening == Opening::Dialog)
+        m_dialog = OpenDialog();
+}
+
+void DialogTest::TearDown()
+{
+    m_dialog.reset();
+    if (!m_closer)
+        return; // the test closed its boxes itself
+    const QList<ModalBox> unexpected = m_closer->Unexpected();
+    m_closer.reset();
+    if (unexpected.isEmpty())
+        return;
+    QStringList seen;
+    for (const ModalBox& box : unexpected)
+        seen.append("\"" + box.title + "\" " + box.text);
+    QTest::qFail(qPrintable("modal windows the test did not expect: " + seen.join(" | ")), __FILE__,
+                 __LINE__);
 }
 
 std::unique_ptr<CGlassDlg> OpenDialog()

@@ -1,5 +1,6 @@
-// What the dialog tests share: a closer for modal boxes, a freshly opened dialog, and access to
-// controls by their template numbers.
+// What the dialog tests share: the fixture every test class derives from (a closer for modal
+// boxes, a freshly opened dialog, and a test that fails on a modal window it did not expect),
+// and access to controls by their template numbers.
 #pragma once
 
 #include <QList>
@@ -10,10 +11,11 @@
 #include <QStringList>
 #include <QTimer>
 
+#include "glass_dlg.h"
+
 #include <functional>
 #include <memory>
 
-class CGlassDlg;
 class QLineEdit;
 
 // One modal box as it was seen before it was closed.
@@ -26,14 +28,16 @@ struct ModalBox {
 };
 
 // While it lives, every modal box or dialog that opens is recorded and closed, from a timer
-// that runs inside the box's own event loop. A box the test did not expect shows up in
-// Boxes() instead of blocking the test.
+// that runs inside the box's own event loop, so that no box blocks a test. Looking at the boxes
+// (Boxes, Texts or Titles) accepts those opened so far as expected; the others are Unexpected.
 class ModalBoxCloser : public QObject {
 public:
     ModalBoxCloser();
-    const QList<ModalBox>& Boxes() const { return m_boxes; }
+    const QList<ModalBox>& Boxes() const;
     QStringList Texts() const;
     QStringList Titles() const;
+    // The boxes opened since the test last looked.
+    QList<ModalBox> Unexpected() const { return m_boxes.mid(m_seen); }
     // Runs while each box is open, before it is closed: for looking at the form behind it.
     void WhileOpen(std::function<void()> inspect) { m_inspect = std::move(inspect); }
 
@@ -41,7 +45,34 @@ private:
     void CloseActiveModal();
     QTimer m_timer;
     QList<ModalBox> m_boxes;
+    mutable qsizetype m_seen = 0; // the boxes the test has looked at
     std::function<void()> m_inspect;
+};
+
+// The fixture of every dialog test class. Before each test function: a closer for modal
+// windows and, unless the class asks for none, a freshly opened dialog. After it: the dialog
+// goes, and any modal window the test did not look at fails the test (a test that closes its
+// windows itself resets m_closer first). A class with its own init() or cleanup() calls SetUp()
+// or TearDown() from it.
+class DialogTest : public QObject {
+    Q_OBJECT
+public:
+    enum class Opening { Dialog, NoDialog };
+    explicit DialogTest(Opening opening = Opening::Dialog) : m_opening(opening) {}
+
+protected:
+    void SetUp();
+    void TearDown();
+
+    std::unique_ptr<ModalBoxCloser> m_closer;
+    std::unique_ptr<CGlassDlg> m_dialog;
+
+private slots:
+    void init() { SetUp(); }
+    void cleanup() { TearDown(); }
+
+private:
+    Opening m_opening;
 };
 
 // A new dialog, shown and active, with its defaults in the controls.

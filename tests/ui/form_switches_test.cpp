@@ -93,22 +93,10 @@ const SupportRow& SupportOf(int radio)
 
 } // namespace
 
-class FormSwitches : public QObject {
+class FormSwitches : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        m_dialog.reset();
-        m_closer.reset();
-    }
 
     void supportType_data()
     {

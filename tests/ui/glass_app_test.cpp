@@ -56,29 +56,18 @@ public:
 
 } // namespace
 
-class GlassApp : public QObject {
+class GlassApp : public DialogTest {
     Q_OBJECT
+public:
+    GlassApp() : DialogTest(Opening::NoDialog) {}
+
 private slots:
+    // The fixture's closer closes the dialog as the only modal window it sees.
     void runsTheDialogModallyOnce()
     {
-        QString seenTitle;
-        bool seenModal = false;
-        QTimer closer;
-        closer.setInterval(10);
-        connect(&closer, &QTimer::timeout, [&] {
-            auto* dialog = qobject_cast<CGlassDlg*>(QApplication::activeModalWidget());
-            if (!dialog || !dialog->isVisible())
-                return;
-            seenTitle = dialog->windowTitle();
-            seenModal = dialog->isModal();
-            dialog->reject();
-        });
-        closer.start();
-
         auto* app = static_cast<CGlassApp*>(QCoreApplication::instance());
         QVERIFY(!app->InitInstance());
-        QCOMPARE(seenTitle, QString("玻璃计算"));
-        QVERIFY(seenModal);
+        QCOMPARE(m_closer->Titles(), QStringList{"玻璃计算"});
     }
 
     void titleIsTheExecutableName()
@@ -94,19 +83,18 @@ private slots:
     void chineseGlyphsUnderTheCLocale()
     {
         QCOMPARE(qEnvironmentVariable("LC_ALL"), QString("C.UTF-8"));
-        ModalBoxCloser closer;
         auto dialog = OpenDialog();
         const QSet<QString> dialogFace{QFontInfo(dialog->font()).family().toLower()};
 
         QSet<QString> boxFaces;
-        closer.WhileOpen([&] {
+        m_closer->WhileOpen([&] {
             const auto* label =
                 QApplication::activeModalWidget()->findChild<QLabel*>("qt_msgbox_label");
             if (label)
                 boxFaces = FacesDrawing(label->text(), label->font());
         });
         Click(*dialog, Idc::DirectLoad); // the warning of direct-load mode
-        QCOMPARE(closer.Boxes().size(), 1);
+        QCOMPARE(m_closer->Boxes().size(), 1);
         QCOMPARE(boxFaces, dialogFace);
 
         QSet<QString> menuFaces;

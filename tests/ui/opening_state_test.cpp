@@ -17,23 +17,10 @@
 #include "dialog_units.h"
 #include "glass_dlg.h"
 
-class OpeningState : public QObject {
+class OpeningState : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        QVERIFY2(m_closer->Boxes().isEmpty(), qPrintable(m_closer->Texts().join('|')));
-        m_dialog.reset();
-        m_closer.reset();
-    }
 
     void captions_data()
     {
@@ -408,8 +395,11 @@ private slots:
 };
 
 // Dialog units to pixels from the template faces' metrics.
-class DialogUnits : public QObject {
+class DialogUnits : public DialogTest {
     Q_OBJECT
+public:
+    DialogUnits() : DialogTest(Opening::NoDialog) {}
+
 private slots:
     // 宋体 and 隶书 are em-square faces: a line one em high, Latin letters half an em wide.
     void baseUnits_data()

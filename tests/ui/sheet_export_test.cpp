@@ -43,10 +43,8 @@ void WriteFile(const QString& path, const QByteArray& contents)
 
 Q_DECLARE_METATYPE(QList<Check>)
 
-class SheetExport : public QObject {
+class SheetExport : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
     std::unique_ptr<QTemporaryDir> m_dir;
     SheetFileChoice m_answer; // what the save dialog answers
     QStringList m_offered;    // the paths the dialog offered, one per question
@@ -57,15 +55,17 @@ class SheetExport : public QObject {
     void Run(Check check)
     {
         Click(*m_dialog, check == Check::Valid ? Idc::SupportFourEdges : Idc::SupportSixPoints);
+        const qsizetype boxes = m_closer->Boxes().size();
         PressCheck(*m_dialog); // six points with b = 1500: a span ratio it does not take
+        // A refused geometry opens the input notes; a valid one opens nothing.
+        QCOMPARE(m_closer->Boxes().size(), boxes + (check == Check::Valid ? 0 : 1));
     }
     bool Export() { return m_dialog->OnSysCommand(Idm::ExportSheet, 0); }
 
 private slots:
     void init()
     {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
+        SetUp();
         m_dir = std::make_unique<QTemporaryDir>();
         QVERIFY(m_dir->isValid());
         m_answer = {};
@@ -77,8 +77,7 @@ private slots:
     }
     void cleanup()
     {
-        m_dialog.reset();
-        m_closer.reset();
+        TearDown();
         m_dir.reset();
     }
 
@@ -272,9 +271,10 @@ private slots:
                  qPrintable(box.text));
         QVERIFY(!QFileInfo::exists(InDir("missing")));
 
-        // The failed file is not offered again.
+        // The failed file is not offered again; the answer fails once more, and is reported.
         QVERIFY(Export());
         QCOMPARE(QFileInfo(m_offered[1]).fileName(), QString("计算书.pdf"));
+        QCOMPARE(m_closer->Boxes().size(), 2);
     }
 };
 
