@@ -36,8 +36,8 @@ std::array<ColumnInfo, kColumnCount> MakeColumns()
     for (int i = 0; i < kPaneInputCount; ++i) {
         const InputDescription& input = Describe(static_cast<PaneInput>(i));
         columns[static_cast<std::size_t>(i) + 1] = {
-            input.key, input.unit, input.meaning, DefaultText(input),
-            input.kind == InputKind::Flag, &input};
+            input.key, input.unit, input.meaning, DefaultText(input), input.kind == InputKind::Flag,
+            &input};
     }
     return columns;
 }

@@ -50,9 +50,9 @@ std::vector<OutputColumn> MakeColumns()
     std::vector<OutputColumn> columns(std::begin(kHead), std::end(kHead));
     for (int i = 0; i < kPaneInputCount; ++i) {
         const InputDescription& input = Describe(static_cast<PaneInput>(i));
-        columns.push_back({input.key, input.unit,
-                           i == 0 ? "input as read (defaults shown where the column is missing)"
-                                  : "input"});
+        columns.push_back(
+            {input.key, input.unit,
+             i == 0 ? "input as read (defaults shown where the column is missing)" : "input"});
     }
     columns.insert(columns.end(), std::begin(kResults), std::end(kResults));
     return columns;

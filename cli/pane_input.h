@@ -20,7 +20,7 @@ enum class FieldState : std::uint8_t {
 
 struct CheckedRow {
     std::string_view id; // the pane's label
-    Pane pane;            // in the dialog's units; the dialog's defaults where not read
+    Pane pane;           // in the dialog's units; the dialog's defaults where not read
     std::array<FieldState, kColumnCount> state{};
     std::array<std::string_view, kColumnCount> text{}; // the row's texts, for refused fields
     std::string errors; // every refusal of the row, " | "-separated; empty when all is well

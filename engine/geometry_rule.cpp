@@ -46,4 +46,3 @@ GeometryVerdict ApplyGeometryRule(Pane& pane)
         pane.thickness2 = 3;
     return CheckGeometry(pane.support, pane.a, pane.b, pane.c, pane.d);
 }
-

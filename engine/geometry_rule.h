@@ -29,4 +29,3 @@ GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, fl
 // The rule as a check applies it: a ply-2 thickness of 0 is first taken as 3 mm, whatever the
 // support type and build (the pane keeps that 3), then the dimensions are checked.
 GeometryVerdict ApplyGeometryRule(Pane& pane);
-

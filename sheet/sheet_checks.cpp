@@ -21,8 +21,7 @@ std::string Cube(std::uint32_t t)
 }
 
 // How eta came about: 1 up to theta 5, 0.5 from 400 on, else between two rows of the table.
-void ReductionRows(StepTable& t, const ReductionSteps& r,
-                   std::string_view eta, double value)
+void ReductionRows(StepTable& t, const ReductionSteps& r, std::string_view eta, double value)
 {
     if (std::isnan(r.theta)) {
         t.Value("折减系数", "θ 无定义：" + std::string(eta), Num(value), "");
@@ -114,8 +113,8 @@ std::string PlyRows(const PaneRun& run, int ply)
               Num(s.reduction.theta), "");
     ReductionRows(rows, s.reduction, Sym("η", i), s.eta);
     rows.Step("最大应力", sigma + " = 6 · m · " + qd + " · l² · " + Sym("η", i) + " / " + t + "²",
-              "6 × " + Num(run.steps.plate.m) + " × " + Num(s.shareDesignLoad) + " × " + l + "² × " +
-                  Num(s.eta) + " / " + Num(thickness) + "²",
+              "6 × " + Num(run.steps.plate.m) + " × " + Num(s.shareDesignLoad) + " × " + l +
+                  "² × " + Num(s.eta) + " / " + Num(thickness) + "²",
               Num(ShownMagnitude(s.result)), "N/mm²");
     rows.Verdict("强度校核", Comparison(sigma, s.result, Sym("f", i), s.strength, "N/mm²"),
                  Passes(s.result));
@@ -166,8 +165,8 @@ std::string DeflectionSection(const PaneRun& run, std::string_view number)
     const std::string tEta = Sym("t", "η");
 
     StepTable t;
-    t.Step("等效厚度", EquivalentFormula(c.build), EquivalentNumbers(c),
-           Num(d.equivalentThickness), "mm");
+    t.Step("等效厚度", EquivalentFormula(c.build), EquivalentNumbers(c), Num(d.equivalentThickness),
+           "mm");
     t.Step("弯曲刚度", "D = E · " + kTe + "³ / (12 (1 − ν²))，E = 72000 N/mm²，ν = 0.2",
            "72000 × " + Num(d.equivalentThickness) + "³ / (12 × (1 − 0.2²))", Num(d.rigidity),
            "N·mm");

@@ -6,8 +6,8 @@
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
-#include "vocabulary.h"
 #include "shown_values.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -55,8 +55,7 @@ std::string WindOptions(const Pane& pane)
 
 } // namespace
 
-std::string InputsSection(const PaneRun& run, std::string_view number,
-                          std::string_view pictureHtml)
+std::string InputsSection(const PaneRun& run, std::string_view number, std::string_view pictureHtml)
 {
     const Pane& c = run.pane;
     InputTable t;

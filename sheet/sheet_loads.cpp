@@ -5,8 +5,8 @@
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
-#include "vocabulary.h"
 #include "shown_values.h"
+#include "vocabulary.h"
 #include "wind_height_range.h"
 
 namespace {

@@ -176,8 +176,7 @@ std::string PlateSection(const PaneRun& run, std::string_view number)
                        Interpolation(lo.mu, hi.mu, p.ratio, lo.ratio, hi.ratio), Num(p.tableMu),
                        "");
             } else {
-                t.Remark("系数", "r 不在系数表 " + Num(p.tableLowest) + "～" +
-                                     Num(p.tableHighest) +
+                t.Remark("系数", "r 不在系数表 " + Num(p.tableLowest) + "～" + Num(p.tableHighest) +
                                      " 的范围内，m 与 μ 无定义，验算不能通过");
             }
             break;

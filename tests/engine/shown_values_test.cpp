@@ -16,8 +16,8 @@ TEST(ShownValues, LoadsInKiloNewtonsPerSquareMetre)
 {
     CGlassCalc calc = RecordOf(kDefaultPane);
     const CheckResults r = RunCheck(calc);
-    EXPECT_EQ(FormatFloatField(ShownLoad(r.charLoad)), "1.08948");
-    EXPECT_EQ(FormatFloatField(ShownLoad(r.designLoad)), "1.51503");
+    EXPECT_EQ(FormatFloatField(ShownLoad(r.charLoad)), kGoldenCharLoad);
+    EXPECT_EQ(FormatFloatField(ShownLoad(r.designLoad)), kGoldenDesignLoad);
     // A typed 1.5 kN/m² goes in as 0.0015 N/mm² and comes back as 1.5.
     EXPECT_EQ(ShownLoad(static_cast<float>(1.5f * 0.001)), 1.5f);
 }

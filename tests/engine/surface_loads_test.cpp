@@ -26,8 +26,9 @@ TEST(SurfaceLoads, DefaultPaneStepByStep)
     EXPECT_NEAR(calc.SelfWeight(), 0.000256, 1e-12);
     EXPECT_NEAR(calc.SeismicLoad(), 0.0002048, 1e-10);
     EXPECT_EQ(calc.m_alphaMax, 0.16f);
-    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.CharacteristicLoad() * 1000.0f)), "1.08948");
-    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.DesignLoad() * 1000.0f)), "1.51503");
+    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.CharacteristicLoad() * 1000.0f)),
+              kGoldenCharLoad);
+    EXPECT_EQ(FormatFloatField(static_cast<float>(calc.DesignLoad() * 1000.0f)), kGoldenDesignLoad);
 }
 
 struct WindOptionCase {

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "calculation_sheet.h"
-#include "pane_check.h"
-#include "test_panes.h"
 #include "field_text.h"
+#include "pane_check.h"
 #include "sheet_reading.h"
 #include "shown_values.h"
+#include "test_panes.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "calculation_sheet.h"
-#include "test_panes.h"
 #include "sheet_reading.h"
+#include "test_panes.h"
 
 namespace {
 

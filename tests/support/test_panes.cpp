@@ -30,6 +30,11 @@ std::span<const GoldenCase> GoldenCases()
     return kGolden;
 }
 
+const GoldenCase& GoldenOf(SupportType support)
+{
+    return kGolden[static_cast<std::size_t>(support)];
+}
+
 Pane GoldenPane(const GoldenCase& golden)
 {
     Pane pane = kDefaultPane;

@@ -28,6 +28,9 @@ struct GoldenCase {
 // The eight support types in their order.
 std::span<const GoldenCase> GoldenCases();
 
+// The case of a support type.
+const GoldenCase& GoldenOf(SupportType support);
+
 // Every golden case shows these two loads, in kN/m².
 inline constexpr const char* kGoldenCharLoad = "1.08948";
 inline constexpr const char* kGoldenDesignLoad = "1.51503";

@@ -13,6 +13,8 @@
 #include "control_operations.h"
 #include "dialog_test_support.h"
 #include "glass_dlg.h"
+#include "pane_inputs.h"
+#include "test_panes.h"
 
 namespace {
 
@@ -36,68 +38,31 @@ private slots:
     {
         PressCheck(*m_dialog);
         QVERIFY(m_closer->Boxes().isEmpty());
-        VerifyResults("15.1444", "14.0447", "10.8079");
-        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
-        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString("1.51503"));
+        VerifyResults(GoldenOf(SupportType::FourEdges));
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString(kGoldenCharLoad));
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString(kGoldenDesignLoad));
         QCOMPARE(m_dialog->m_calc.m_a, 1500.0f);
         QCOMPARE(m_dialog->m_calc.m_kind1, GlassKind::Tempered);
     }
 
-    // The whole-check figures of every support type, from the default pane.
+    // The golden figures of every support type, from the opening pane.
     void supportTypes_data()
     {
-        QTest::addColumn<int>("radio");
-        QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("stress1");
-        QTest::addColumn<QString>("stress2");
-        QTest::addColumn<QString>("deflection");
-        QTest::newRow("two edges") << Idc::SupportTwoEdges << "1500"
-                                   << "42.8293"
-                                   << "39.7191"
-                                   << "-34.6597";
-        QTest::newRow("three edges") << Idc::SupportThreeEdges << "1500"
-                                     << "37.6384"
-                                     << "34.9051"
-                                     << "-31.9777";
-        QTest::newRow("four edges") << Idc::SupportFourEdges << "1500"
-                                    << "15.1444"
-                                    << "14.0447"
-                                    << "10.8079";
-        QTest::newRow("four points") << Idc::SupportFourPoints << "1500"
-                                     << "41.8635"
-                                     << "38.5749"
-                                     << "-40.4505";
-        QTest::newRow("six points") << Idc::SupportSixPoints << "3000"
-                                    << "-102.807"
-                                    << "-94.9453"
-                                    << "-30.8742";
-        QTest::newRow("two points one slot") << Idc::SupportTwoPointsOneSlot << "1500"
-                                             << "45.1256"
-                                             << "41.5808"
-                                             << "-32.9738";
-        QTest::newRow("one point two slots") << Idc::SupportOnePointTwoSlots << "1500"
-                                             << "34.8635"
-                                             << "32.1975"
-                                             << "-25.504";
-        QTest::newRow("four corners clamped") << Idc::SupportFourCornersClamped << "1500"
-                                              << "26.5045"
-                                              << "24.4224"
-                                              << "19.4249";
+        QTest::addColumn<int>("support");
+        for (const GoldenCase& golden : GoldenCases())
+            QTest::newRow(golden.name) << static_cast<int>(golden.support);
     }
     void supportTypes()
     {
-        QFETCH(int, radio);
-        QFETCH(QString, b);
-        QFETCH(QString, stress1);
-        QFETCH(QString, stress2);
-        QFETCH(QString, deflection);
-        Click(*m_dialog, radio);
-        SetFieldText(*m_dialog, Idc::B, b);
+        QFETCH(int, support);
+        const GoldenCase& golden = GoldenOf(static_cast<SupportType>(support));
+        ClickSupport(*m_dialog, golden.support);
+        SetFieldText(*m_dialog, Idc::B, QString::number(golden.b));
         PressCheck(*m_dialog);
         QVERIFY(m_closer->Boxes().isEmpty());
-        VerifyResults(stress1, stress2, deflection);
-        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
-        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString("1.51503"));
+        VerifyResults(golden);
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString(kGoldenCharLoad));
+        QCOMPARE(FieldText(*m_dialog, Idc::DesignLoad), QString(kGoldenDesignLoad));
     }
 
     // A geometry the support type does not take opens the notes, hides the marks and keeps
@@ -110,10 +75,11 @@ private slots:
         QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kInputNotesTitle)});
         for (int mark : {Idc::Stress1Mark, Idc::Stress2Mark, Idc::DeflectionMark})
             QVERIFY(!IsShown(*m_dialog, mark));
-        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString("15.1444"));
-        QCOMPARE(FieldText(*m_dialog, Idc::Stress2), QString("14.0447"));
-        QCOMPARE(FieldText(*m_dialog, Idc::Deflection), QString("10.8079"));
-        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        const GoldenCase& opening = GoldenOf(SupportType::FourEdges);
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress1), QString(opening.stress1));
+        QCOMPARE(FieldText(*m_dialog, Idc::Stress2), QString(opening.stress2));
+        QCOMPARE(FieldText(*m_dialog, Idc::Deflection), QString(opening.deflection));
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString(kGoldenCharLoad));
         QCOMPARE(m_dialog->m_calc.m_support, SupportType::FourEdges);
         QCOMPARE(m_dialog->m_support, int(SupportType::SixPoints));
     }
@@ -175,8 +141,8 @@ private slots:
         // Back to computed loads: the next check gives the opening pane's figures.
         Click(*m_dialog, Idc::DirectLoad);
         PressCheck(*m_dialog);
-        VerifyResults("15.1444", "14.0447", "10.8079");
-        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString("1.08948"));
+        VerifyResults(GoldenOf(SupportType::FourEdges));
+        QCOMPARE(FieldText(*m_dialog, Idc::CharLoad), QString(kGoldenCharLoad));
         QVERIFY(m_closer->Boxes().isEmpty());
     }
 
@@ -305,10 +271,133 @@ private slots:
         PressCheck(*m_dialog);
         QCOMPARE(m_closer->Texts(), (QStringList{message, message}));
         VerifyNoRun(field, text);
-        VerifyResults("15.1444", "14.0447", "10.8079");
+        VerifyResults(GoldenOf(SupportType::FourEdges));
         QCOMPARE(m_dialog->m_calc.m_a, 1500.0f);
         QCOMPARE(m_dialog->m_calc.m_thickness1, 5u);
         QCOMPARE(m_dialog->m_calc.m_thickness2, 5u);
+    }
+
+    // A field the pane does not use never stops a check: a text that reads is taken, whatever
+    // its range; one that does not leaves the member as it was, without a message, and the
+    // fields after it are still read. After the check the field shows its member.
+    void unusedFieldNeverStopsTheCheck_data()
+    {
+        QTest::addColumn<int>("choice"); // the button that leaves the field unused
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown"); // after the check
+        QTest::newRow("monolithic, ply 2 of 0 mm, taken as 3")
+            << Idc::BuildMonolithic << Idc::Thickness2 << "0"
+            << "3";
+        QTest::newRow("monolithic, ply 2 of 200 mm")
+            << Idc::BuildMonolithic << Idc::Thickness2 << "200"
+            << "200";
+        QTest::newRow("monolithic, ply 2 empty") << Idc::BuildMonolithic << Idc::Thickness2 << ""
+                                                 << "5";
+        QTest::newRow("four edges, c not a number") << Idc::SupportFourEdges << Idc::C << "abc"
+                                                    << "125";
+        QTest::newRow("three edges, d of 5000") << Idc::SupportThreeEdges << Idc::D << "5000"
+                                                << "5000";
+        QTest::newRow("two edges, b empty") << Idc::SupportTwoEdges << Idc::B << ""
+                                            << "1500";
+        QTest::newRow("given loads, height of 0") << Idc::DirectLoad << Idc::Height << "0"
+                                                  << "0";
+        QTest::newRow("given loads, W0 a lone sign") << Idc::DirectLoad << Idc::WindPressure << "-"
+                                                     << "0.45";
+        QTest::newRow("given loads, mu_s of 9") << Idc::DirectLoad << Idc::ShapeCoeff << "9"
+                                                << "9";
+        // The load the check shows: the opening pane's, with 10 % more wind.
+        QTest::newRow("computed loads, given load not a number")
+            << Idc::SupportFourEdges << Idc::CharLoad << "abc"
+            << "1.18818";
+    }
+    void unusedFieldNeverStopsTheCheck()
+    {
+        QFETCH(int, choice);
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QString, shown);
+        if (choice == Idc::DirectLoad) {
+            qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(Idc::DirectLoad))->setChecked(true);
+            SetFieldText(*m_dialog, Idc::CharLoad, "1.5");
+            SetFieldText(*m_dialog, Idc::DesignLoad, "2.1");
+        } else {
+            Click(*m_dialog, choice);
+        }
+        Click(*m_dialog, Idc::WindPlus10); // read last of all
+        SetFieldText(*m_dialog, field, text);
+
+        PressCheck(*m_dialog);
+
+        QVERIFY(m_closer->Boxes().isEmpty());
+        QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
+        QCOMPARE(m_dialog->m_windPlus10, 1);
+        QCOMPARE(FieldText(*m_dialog, field), shown);
+    }
+
+    // The dialog skips exactly the fields that the engine's use rule calls unused, the rule
+    // glasscheck applies to its columns: a text that does not read stops the check, with its
+    // message, in a field the pane uses, and in no other.
+    void fieldsStopTheCheckAsThePaneUsesThem()
+    {
+        const struct {
+            SupportType support;
+            int buildRadio;
+            GlassBuild build;
+            bool direct;
+        } situations[] = {
+            {SupportType::FourEdges, Idc::BuildInsulating, GlassBuild::Insulating, false},
+            {SupportType::TwoEdges, Idc::BuildLaminated, GlassBuild::Laminated, false},
+            {SupportType::FourPoints, Idc::BuildMonolithic, GlassBuild::Monolithic, false},
+            {SupportType::SixPoints, Idc::BuildInsulating, GlassBuild::Insulating, true},
+            {SupportType::ThreeEdges, Idc::BuildMonolithic, GlassBuild::Monolithic, true},
+        };
+        const struct {
+            int id;
+            PaneInput input;
+        } fields[] = {
+            {Idc::A, PaneInput::A},
+            {Idc::B, PaneInput::B},
+            {Idc::C, PaneInput::C},
+            {Idc::D, PaneInput::D},
+            {Idc::Height, PaneInput::Height},
+            {Idc::Thickness1, PaneInput::Thickness1},
+            {Idc::Thickness2, PaneInput::Thickness2},
+            {Idc::ShapeCoeff, PaneInput::ShapeCoeff},
+            {Idc::WindPressure, PaneInput::WindPressure},
+            {Idc::DesignLoad, PaneInput::DesignLoad},
+            {Idc::CharLoad, PaneInput::CharLoad},
+        };
+        auto* direct = qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(Idc::DirectLoad));
+        for (const auto& situation : situations) {
+            ClickSupport(*m_dialog, situation.support);
+            Click(*m_dialog, situation.buildRadio);
+            direct->setChecked(situation.direct);
+            Pane deciding;
+            deciding.support = situation.support;
+            deciding.build = situation.build;
+            deciding.directLoad = situation.direct;
+            for (const auto& f : fields) {
+                const QString before = FieldText(*m_dialog, f.id);
+                SetFieldText(*m_dialog, Idc::B, "3000"); // lets six points pass its window
+                if (situation.direct) {
+                    SetFieldText(*m_dialog, Idc::CharLoad, "1.5");
+                    SetFieldText(*m_dialog, Idc::DesignLoad, "2.1");
+                }
+                SetFieldText(*m_dialog, f.id, "x");
+                const qsizetype boxes = m_closer->Boxes().size();
+                PressCheck(*m_dialog);
+                const bool used = Uses(deciding, f.input);
+                QVERIFY2(m_closer->Boxes().size() == boxes + (used ? 1 : 0),
+                         qPrintable(QString("%1 in %2, %3")
+                                        .arg(f.id)
+                                        .arg(int(situation.support))
+                                        .arg(used ? "used" : "unused")));
+                if (!used)
+                    QVERIFY(IsShown(*m_dialog, Idc::Stress1Mark));
+                SetFieldText(*m_dialog, f.id, before);
+            }
+        }
     }
 
     // With computed loads a height of 0 has no wind load: the check is refused.
@@ -343,6 +432,10 @@ private slots:
     }
 
 private:
+    void VerifyResults(const GoldenCase& golden)
+    {
+        VerifyResults(golden.stress1, golden.stress2, golden.deflection);
+    }
     void VerifyResults(const QString& stress1, const QString& stress2, const QString& deflection)
     {
         const Shown shown[] = {{Idc::Stress1, Idc::Stress1Mark, stress1},

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QButtonGroup>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,6 +127,12 @@ void Click(const CGlassDlg& dialog, int id)
     if (!button)
         qFatal("control %d is not a button", id);
     button->click();
+}
+
+void ClickSupport(const CGlassDlg& dialog, SupportType support)
+{
+    auto* first = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(Idc::SupportTwoEdges));
+    first->group()->buttons().at(static_cast<int>(support))->click();
 }
 
 void PressCheck(const CGlassDlg& dialog)

@@ -85,6 +85,9 @@ void SetFieldText(const CGlassDlg& dialog, int id, const QString& text);
 // Clicks a button, radio button or check box the way the user's click would reach it.
 void Click(const CGlassDlg& dialog, int id);
 
+// Clicks the radio button of a support type: its place in the group is the type's value.
+void ClickSupport(const CGlassDlg& dialog, SupportType support);
+
 // Presses "玻璃验算".
 void PressCheck(const CGlassDlg& dialog);
 

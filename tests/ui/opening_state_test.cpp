@@ -1,6 +1,7 @@
 // The dialog as it opens: captions, default texts, ticks, visible and enabled controls, the
 // two kind lists, the pictures, the window and its layout in dialog units.
 #include <QAbstractButton>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -16,12 +17,14 @@
 #include "dialog_test_support.h"
 #include "dialog_units.h"
 #include "glass_dlg.h"
+#include "pane_inputs.h"
 
 class OpeningState : public DialogTest {
     Q_OBJECT
 
 private slots:
 
+    // The buttons and labels that carry no word of the engine's tables.
     void captions_data()
     {
         QTest::addColumn<int>("id");
@@ -30,39 +33,8 @@ private slots:
             int id;
             const char* caption;
         } rows[] = {
-            {1015, "A类"},
-            {1016, "B类"},
-            {1017, "C类"},
-            {1018, "D类"},
-            {1052, "风荷载计算标准值不小于0.75kPa"},
-            {1055, "将风荷载计算标准值加大 10% 采用"},
-            {1056, "风荷载计算标准值不小于1.00kPa"},
-            {1007, "非 抗 震 设 计"},
-            {1008, "6度设防(0.05g)"},
-            {1009, "7度设防(0.10g)"},
-            {1010, "7度设防*(0.15g)"},
-            {1011, "8度设防(0.20g)"},
-            {1012, "8度设防*(0.30g)"},
-            {1013, "9度设防(0.40g)"},
-            {1061, "输入"},
-            {1019, "对边简支"},
-            {1057, "三边简支"},
-            {1020, "四边简支"},
-            {1021, "四点支承"},
-            {1022, "六点支承"},
-            {1031, "两点一槽"},
-            {1032, "一点两槽"},
-            {1033, "四角嵌固"},
-            {1024, "单片玻璃"},
-            {1025, "夹胶玻璃"},
-            {1026, "中空玻璃"},
-            {1036, "玻璃厚度:"},
-            {1037, "内片厚度:"},
-            {1038, "外片厚度:"},
-            {1064, "输入说明"},
-            {1050, "玻璃验算"},
-            {1, "确定"},
-            {2, "退出"},
+            {1036, "玻璃厚度:"}, {1037, "内片厚度:"}, {1038, "外片厚度:"}, {1064, "输入说明"},
+            {1050, "玻璃验算"},  {1, "确定"},         {2, "退出"},
         };
         for (const auto& row : rows)
             QTest::addRow("%d", row.id) << row.id << QString::fromUtf8(row.caption);
@@ -77,6 +49,45 @@ private slots:
             QCOMPARE(button->text(), caption);
         else
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
+    }
+
+    // The form's radio buttons, lists and check boxes speak the engine's words: each button of a
+    // group, in the group's order, carries the caption of the value it stands for.
+    void captionsOfTheEnginesWords()
+    {
+        const struct {
+            int first;
+            const Vocabulary& vocabulary;
+        } groups[] = {
+            {Idc::TerrainA, kTerrainVocabulary},
+            {Idc::SeismicNone, kSeismicVocabulary},
+            {Idc::SupportTwoEdges, kSupportVocabulary},
+            {Idc::BuildMonolithic, kBuildVocabulary},
+        };
+        for (const auto& group : groups) {
+            auto* first = qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(group.first));
+            QStringList captions, expected;
+            for (const QAbstractButton* button : first->group()->buttons())
+                captions.append(button->text());
+            for (const Term& term : group.vocabulary.terms)
+                expected.append(
+                    QString::fromUtf8(term.caption.data(), qsizetype(term.caption.size())));
+            QCOMPARE(captions, expected);
+        }
+        const struct {
+            int id;
+            PaneInput input;
+        } boxes[] = {
+            {Idc::MinLoad075, PaneInput::MinLoad075},
+            {Idc::MinLoad100, PaneInput::MinLoad100},
+            {Idc::WindPlus10, PaneInput::WindPlus10},
+            {Idc::DirectLoad, PaneInput::DirectLoad},
+        };
+        for (const auto& box : boxes) {
+            const std::string_view caption = Describe(box.input).caption;
+            QCOMPARE(qobject_cast<QAbstractButton*>(m_dialog->GetDlgItem(box.id))->text(),
+                     QString::fromUtf8(caption.data(), qsizetype(caption.size())));
+        }
     }
 
     // Labels without a number and the group boxes, all at once.
@@ -219,9 +230,12 @@ private slots:
             QVERIFY2(!Edit(*m_dialog, id)->isReadOnly(), qPrintable(QString::number(id)));
     }
 
+    // Both lists hold the glass kinds in the order of their values, tempered glass chosen.
     void kindLists()
     {
-        const QStringList kinds = {"普通玻璃", "浮法玻璃", "半钢化玻璃", "钢化玻璃"};
+        QStringList kinds;
+        for (const Term& term : kKindTerms)
+            kinds.append(QString::fromUtf8(term.caption.data(), qsizetype(term.caption.size())));
         for (int id : {Idc::Kind1, Idc::Kind2}) {
             auto* combo = qobject_cast<QComboBox*>(m_dialog->GetDlgItem(id));
             QVERIFY(combo);
@@ -229,7 +243,7 @@ private slots:
             for (int i = 0; i < combo->count(); ++i)
                 items.append(combo->itemText(i));
             QCOMPARE(items, kinds);
-            QCOMPARE(combo->currentIndex(), 3);
+            QCOMPARE(combo->currentIndex(), int(GlassKind::Tempered));
         }
     }
 

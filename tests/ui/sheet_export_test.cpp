@@ -15,6 +15,7 @@
 #include "glass_dlg.h"
 #include "sheet_file.h"
 #include "system_menu.h"
+#include "test_panes.h"
 
 namespace {
 
@@ -23,8 +24,10 @@ enum class Check { Valid, InvalidGeometry };
 const QString kAboutEntry = QStringLiteral("关于本程序(&A)……");
 const QString kExportEntry = QStringLiteral("导出计算书(&S)……");
 
-// The figures of the default pane's check, as its fields show them.
-const char* const kDefaultFigures[] = {"15.1444", "14.0447", "10.8079", "1.08948", "1.51503"};
+// The figures of the opening pane's check, as its fields show them.
+const char* const kDefaultFigures[] = {
+    GoldenOf(SupportType::FourEdges).stress1, GoldenOf(SupportType::FourEdges).stress2,
+    GoldenOf(SupportType::FourEdges).deflection, kGoldenCharLoad, kGoldenDesignLoad};
 
 QByteArray Contents(const QString& path)
 {
@@ -208,7 +211,7 @@ private slots:
         QCOMPARE(FilesInDir(), QStringList{written});
         const QByteArray contents = Contents(InDir(written));
         QCOMPARE(contents.startsWith("%PDF"), pdf);
-        QCOMPARE(contents.contains("15.1444"), !pdf);
+        QCOMPARE(contents.contains(GoldenOf(SupportType::FourEdges).stress1), !pdf);
     }
 
     // The save dialog confirmed the name it returned; a file of the name with the extension
