@@ -34,9 +34,9 @@ same numbers as the dialog.
   glasscheck schedule.csv --sheet sheet.pdf  the results, and every pane's calculation sheet
 
 A schedule has one row per pane and one column per input (glasscheck --list-columns). A missing
-column takes the dialog's default; an empty cell is allowed only where the pane does not need
-the value. Every row appears in the output, in order, with a status: ok, invalid-geometry or
-input-error.)";
+column takes the dialog's default; a column the pane does not use may be empty or hold anything
+(it is taken only when it reads). Every row appears in the output, in order, with a status: ok,
+invalid-geometry or input-error.)";
 
 #ifdef GLASS_HAVE_SHEET
 const char* const kSheetHelp =
