@@ -70,8 +70,9 @@ TEST(RowRules, AnUnreadableColumnIsAnErrorExactlyWhereThePaneUsesIt)
                                      std::to_string(static_cast<int>(pane.build)) +
                                      (pane.directLoad ? ", given loads" : "");
             EXPECT_EQ(row.errors.empty(), !Uses(pane, input)) << what << ": " << row.errors;
-            if (!Uses(pane, input))
+            if (!Uses(pane, input)) {
                 EXPECT_EQ(row.state[IndexOf(ColumnOf(input))], FieldState::Unused) << what;
+            }
         }
 }
 

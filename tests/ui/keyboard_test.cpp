@@ -40,24 +40,10 @@ QSet<QWidget*> TabStops(const CGlassDlg& dialog, Qt::KeyboardModifiers modifiers
 
 } // namespace
 
-class Keyboard : public QObject {
+class Keyboard : public DialogTest {
     Q_OBJECT
-    std::unique_ptr<ModalBoxCloser> m_closer;
-    std::unique_ptr<CGlassDlg> m_dialog;
 
 private slots:
-    void init()
-    {
-        m_closer = std::make_unique<ModalBoxCloser>();
-        m_dialog = OpenDialog();
-    }
-    void cleanup()
-    {
-        QVERIFY2(m_closer->Boxes().isEmpty(), qPrintable(m_closer->Texts().join('|')));
-        m_dialog.reset();
-        m_closer.reset();
-    }
-
     // Tab, forwards or backwards, reaches each radio group once, at its checked button, whatever
     // the user chose last.
     void radioGroupIsOneTabStop_data()
