@@ -41,8 +41,8 @@ invalid-geometry or input-error.)";
 #ifdef GLASS_HAVE_SHEET
 const char* const kSheetHelp =
     "also write the calculation sheet (计算书) of every checked pane to this file, HTML or PDF "
-    "by its extension (.html, .htm, .pdf); made at the end from the panes held until then, so "
-    "a huge schedule's sheet takes much memory and disk";
+    "by its extension (.html, .htm, .pdf); written pane by pane as the schedule is read, and put "
+    "in place once complete";
 #else
 const char* const kSheetHelp = "not in this build: calculation sheets need Qt";
 #endif
@@ -274,7 +274,7 @@ int Run(Options& options)
     std::string sheetError;
     if (sheet) {
         std::vector<std::string> told;
-        if (!sheet->Write(told, sheetError))
+        if (!sheet->Finish(told, sheetError))
             sheetError = "cannot write the sheet: " + sheetError;
         for (const std::string& line : told)
             std::fprintf(stderr, "glasscheck: %s\n", line.c_str());

@@ -1,8 +1,8 @@
 // Each checked row becomes a SheetPane from the run that gave its figures; a row refused for its
 // geometry or its inputs becomes a pane without a sheet, so that the sheet library gives the
 // reason. A PDF is laid out by Qt's rich text, which needs a QGuiApplication: one is
-// made for the write only, on the offscreen platform unless the environment names another, so
-// that a server without a display can write it.
+// made while the sheet is written, on the offscreen platform unless the environment names
+// another, so that a server without a display can write it.
 #include "schedule_sheet.h"
 
 #include <QDir>
@@ -36,9 +36,12 @@ void TellQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
 class SheetFile : public ScheduleSheet {
 public:
     SheetFile(std::string path, QString qtPath, SheetFormat format)
-        : path_(std::move(path)), qtPath_(std::move(qtPath)), format_(format)
+        : path_(std::move(path)), format_(format),
+          writer_(std::move(qtPath), format, CurrentSheetHeader())
     {
     }
+
+    ~SheetFile() override { StopQt(); }
 
     void Add(const PaneReport& report) override
     {
@@ -56,7 +59,9 @@ public:
             break;
         }
         if (HasSheet(pane)) {
-            panes_.push_back(std::move(pane));
+            StartQt();
+            writer_.Add(pane);
+            ++sheets_;
             return;
         }
         if (++omitted_ > kRowsNamed)
@@ -69,7 +74,7 @@ public:
         named_ += " (" + WhyNoSheet(pane) + ")";
     }
 
-    bool Write(std::vector<std::string>& told, std::string& error) override
+    bool Finish(std::vector<std::string>& told, std::string& error) override
     {
         if (omitted_ > 0) {
             std::string line = path_ + ": no sheet for " + std::to_string(omitted_) +
@@ -78,20 +83,12 @@ public:
                 line += " and " + std::to_string(omitted_ - kRowsNamed) + " more";
             told.push_back(line);
         }
-        if (panes_.empty()) {
+        const SheetOutcome outcome = writer_.Finish();
+        StopQt();
+        if (sheets_ == 0) {
             told.push_back(path_ + ": no pane has a sheet: nothing written");
             return true;
         }
-        const QtMessageHandler previous = qInstallMessageHandler(TellQtMessage);
-        std::optional<QGuiApplication> application;
-        if (format_ == SheetFormat::Pdf && QCoreApplication::instance() == nullptr) {
-            if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-                qputenv("QT_QPA_PLATFORM", "offscreen");
-            application.emplace(argc_, argv_);
-        }
-        const SheetOutcome outcome = WriteSheet(qtPath_, format_, CurrentSheetHeader(), panes_);
-        application.reset();
-        qInstallMessageHandler(previous);
         if (!outcome.written) {
             error = outcome.error;
             return false;
@@ -100,10 +97,29 @@ public:
     }
 
 private:
+    // A PDF is laid out by Qt's rich text, which needs a QGuiApplication from the first sheet
+    // until the file is complete.
+    void StartQt()
+    {
+        if (format_ != SheetFormat::Pdf || application_ || QCoreApplication::instance() != nullptr)
+            return;
+        previousHandler_ = qInstallMessageHandler(TellQtMessage);
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application_.emplace(argc_, argv_);
+    }
+
+    void StopQt()
+    {
+        if (!application_)
+            return;
+        application_.reset();
+        qInstallMessageHandler(previousHandler_);
+    }
+
     std::string path_;
-    QString qtPath_;
     SheetFormat format_;
-    std::vector<SheetPane> panes_;
+    std::uint64_t sheets_ = 0;
     std::uint64_t omitted_ = 0;
     std::string named_; // the first kRowsNamed rows without a sheet, with the reason
 
@@ -111,6 +127,10 @@ private:
     int argc_ = 1;
     char name_[11] = "glasscheck";
     char* argv_[2] = {name_, nullptr};
+    std::optional<QGuiApplication> application_;
+    QtMessageHandler previousHandler_ = nullptr;
+    // Declared last, so that it is let go of before the application it draws with.
+    SheetWriter writer_;
 };
 
 } // namespace

@@ -1,12 +1,11 @@
 // The calculation sheet asked for with --sheet FILE: the sheet of every pane whose check gave
-// results, written when the run ends to exactly FILE, as HTML or PDF by its extension.
+// results, in exactly FILE, as HTML or PDF by its extension.
 //
 // Each sheet is made from the very run of the check that gave the pane's figures in the
-// results, so the two always agree. The sheet library lays out a whole document at once, so the
-// panes that get a sheet are held until the end (a run of under 1 kB each, and the document
-// itself, tens of kB a pane, while it is written): the results still stream in flat memory,
-// but a sheet of a huge schedule is large, in memory as on disk. Rows without a sheet are not
-// held: the first few are named, the others counted.
+// results, so the two always agree. Sheets are written as the rows come, pane by pane, so memory stays
+// flat however long the schedule; the file takes the place of FILE only once the run has
+// ended and the file is complete. Rows without a sheet are not held: the first few are named,
+// the others counted.
 #pragma once
 
 #include <memory>
@@ -22,10 +21,10 @@ public:
     // Takes one row of the run, checked or not, in the order of the results.
     virtual void Add(const PaneReport& report) = 0;
 
-    // Writes the file. `told` receives the lines for standard error: which rows got no sheet
+    // Completes the file. `told` receives the lines for standard error: which rows got no sheet
     // and why, and that nothing was written when no pane has a sheet. False, with `error`,
     // only when the file could not be written.
-    virtual bool Write(std::vector<std::string>& told, std::string& error) = 0;
+    virtual bool Finish(std::vector<std::string>& told, std::string& error) = 0;
 };
 
 // Checks `path` before anything is read or written: its extension must name a sheet format

@@ -4,7 +4,7 @@
 
 #include <QSaveFile>
 
-#include "sheet_document.h"
+#include "sheet_html.h"
 #include "sheet_pdf.h"
 
 std::optional<SheetFormat> SheetFormatOf(const QString& path)
@@ -18,41 +18,102 @@ std::optional<SheetFormat> SheetFormatOf(const QString& path)
 
 std::string SheetHtml(const SheetHeader& header, std::span<const SheetPane> panes)
 {
-    return SheetDocumentHtml(header, panes, SheetFlavour::Browser);
+    std::string html;
+    HtmlSheetWriter writer([&html](std::string_view part) { html += part; }, header);
+    for (const SheetPane& pane : panes) {
+        if (HasSheet(pane))
+            writer.Add(pane);
+    }
+    writer.Finish();
+    return html;
+}
+
+SheetWriter::SheetWriter(QString path, SheetFormat format, SheetHeader header)
+    : path_(std::move(path)), format_(format), header_(std::move(header))
+{
+}
+
+SheetWriter::~SheetWriter() = default;
+
+void SheetWriter::Fail(const std::string& why)
+{
+    if (error_.empty())
+        error_ = "cannot write " + path_.toStdString() + ": " + why;
+}
+
+// The file is created with the first sheet, so that a run without any leaves nothing behind.
+bool SheetWriter::Open()
+{
+    if (format_ == SheetFormat::Pdf) {
+        if (std::string why; !PdfSheetWriter::CanWrite(why)) {
+            error_ = why;
+            return false;
+        }
+    }
+    file_ = std::make_unique<QSaveFile>(path_);
+    if (!file_->open(QIODevice::WriteOnly)) {
+        Fail(file_->errorString().toStdString());
+        return false;
+    }
+    if (format_ == SheetFormat::Pdf) {
+        pdf_ = std::make_unique<PdfSheetWriter>(*file_, header_);
+    } else {
+        html_ = std::make_unique<HtmlSheetWriter>(
+            [this](std::string_view part) {
+                file_->write(part.data(), static_cast<qint64>(part.size()));
+            },
+            header_);
+    }
+    return true;
+}
+
+bool SheetWriter::Add(const SheetPane& pane)
+{
+    if (!HasSheet(pane) || !error_.empty())
+        return false;
+    if (!file_ && !Open())
+        return false;
+    if (pdf_)
+        pdf_->Add(pane);
+    else
+        html_->Add(pane);
+    ++sheets_;
+    return true;
+}
+
+SheetOutcome SheetWriter::Finish()
+{
+    SheetOutcome outcome;
+    if (error_.empty() && sheets_ == 0)
+        error_ = "no pane has a sheet: nothing written";
+    if (error_.empty()) {
+        const bool ended = pdf_ ? pdf_->Finish() : (html_->Finish(), true);
+        if (!ended)
+            Fail("the PDF could not be completed");
+        else if (!file_->commit())
+            Fail(file_->errorString().toStdString());
+    }
+    pdf_.reset();
+    html_.reset();
+    file_.reset(); // an uncommitted file removes its temporary copy
+    outcome.written = error_.empty();
+    outcome.error = error_;
+    return outcome;
 }
 
 SheetOutcome WriteSheet(const QString& path, SheetFormat format, const SheetHeader& header,
                         std::span<const SheetPane> panes)
 {
-    SheetOutcome outcome;
+    SheetWriter writer(path, format, header);
+    std::vector<std::size_t> withoutSheet;
     for (std::size_t i = 0; i < panes.size(); ++i) {
         if (!HasSheet(panes[i]))
-            outcome.withoutSheet.push_back(i);
+            withoutSheet.push_back(i);
+        else
+            writer.Add(panes[i]);
     }
-    if (outcome.withoutSheet.size() == panes.size()) {
-        outcome.error = "no pane has a sheet: nothing written";
-        return outcome;
-    }
-
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        outcome.error =
-            "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-        return outcome;
-    }
-    if (format == SheetFormat::Html) {
-        const std::string html = SheetHtml(header, panes);
-        file.write(html.data(), static_cast<qint64>(html.size()));
-    } else if (!WritePdfSheet(file, header, panes, outcome.error)) {
-        file.cancelWriting();
-        return outcome;
-    }
-    if (!file.commit()) {
-        outcome.error =
-            "cannot write " + path.toStdString() + ": " + file.errorString().toStdString();
-        return outcome;
-    }
-    outcome.written = true;
+    SheetOutcome outcome = writer.Finish();
+    outcome.withoutSheet = std::move(withoutSheet);
     return outcome;
 }
 

@@ -9,7 +9,8 @@
 //        BreakDownCheck gives every intermediate value             sheet_sections.h
 //     -> sections: inputs and support drawing, wind, seismic, combinations (or the loads as
 //        given), strength values, plate coefficients, stresses per ply, deflection, summary
-//     -> one HTML document for a browser, or laid out by Qt's rich text into a PDF
+//     -> one HTML document for a browser, or laid out by Qt's rich text into a PDF, written
+//        pane by pane as the panes come (SheetWriter)
 //
 // The numbers are the engine's, written as the dialog writes them ("%.6g"): the sheet computes
 // nothing itself. Panes with an invalid geometry or an input error get no sheet; a writer says
@@ -19,6 +20,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,10 @@
 
 #include "sheet_header.h"
 #include "sheet_pane.h"
+
+class HtmlSheetWriter;
+class PdfSheetWriter;
+class QSaveFile;
 
 enum class SheetFormat { Html, Pdf };
 
@@ -42,9 +48,39 @@ struct SheetOutcome {
     std::vector<std::size_t> withoutSheet; // indexes of the panes that got no sheet
 };
 
-// Writes the sheets to exactly `path`, replacing the file only once it is complete. Nothing is
-// written when no pane has a sheet. A PDF needs a QGuiApplication (the offscreen platform is
-// enough); without one, the outcome says so.
+// Writes sheets to one file as the panes come, each as soon as it is added, so that memory
+// stays the same however many panes there are. The file at `path` is replaced only once it is
+// complete: until Finish succeeds, the sheets go to a temporary file beside it, which is
+// removed if the writing fails or stops. A PDF needs a QGuiApplication (the offscreen platform
+// is enough) for as long as it is written.
+class SheetWriter {
+public:
+    SheetWriter(QString path, SheetFormat format, SheetHeader header);
+    ~SheetWriter();
+
+    // Writes the pane's sheet. False when the pane has none (HasSheet), or when the file could
+    // not be written (Finish then says why).
+    bool Add(const SheetPane& pane);
+
+    // Completes the file and puts it in place. Nothing is written when no pane had a sheet; the
+    // outcome then says so.
+    SheetOutcome Finish();
+
+private:
+    bool Open();
+    void Fail(const std::string& why);
+
+    QString path_;
+    SheetFormat format_;
+    SheetHeader header_;
+    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<HtmlSheetWriter> html_;
+    std::unique_ptr<PdfSheetWriter> pdf_;
+    std::size_t sheets_ = 0;
+    std::string error_;
+};
+
+// All panes at once through a SheetWriter: the panes without a sheet are noted in the outcome.
 SheetOutcome WriteSheet(const QString& path, SheetFormat format, const SheetHeader& header,
                         std::span<const SheetPane> panes);
 

@@ -3,6 +3,7 @@
 // stylesheet differ.
 #include "sheet_document.h"
 
+#include "sheet_fonts.h"
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
@@ -10,15 +11,9 @@
 
 namespace {
 
-// What both flavours share, in the CSS subset that Qt's rich text understands (it reads paddings
-// in px only, margins and font sizes in pt as well). Latin letters, digits and Greek come from a
-// Times-like serif, Han characters from a Song-style serif with Simplified Chinese forms (named
-// outright: a generic CJK family can give Japanese forms). The CJK fonts' own digits would also
-// lose their text in Qt's PDF writer.
+// What both flavours share besides the font families, in the CSS subset that Qt's rich text
+// understands (it reads paddings in px only, margins and font sizes in pt as well).
 constexpr char kCommonStyle[] = R"(
-body { font-family: "Liberation Serif", "Times New Roman", "DejaVu Serif", "Noto Serif CJK SC",
-                    "Source Han Serif SC", "Songti SC", "SimSun", serif;
-       font-size: 9pt; color: #000000; }
 h1 { font-size: 16pt; font-weight: bold; text-align: center; margin-top: 0; margin-bottom: 2pt;
      letter-spacing: 2pt; }
 h2 { font-size: 11pt; font-weight: bold; color: #1f3a5f; background-color: #e6edf5;
@@ -118,23 +113,37 @@ std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlav
     return html;
 }
 
+// The sheet's fonts: named one by one for a browser, by the one name that stands for them all
+// in Qt (see sheet_fonts.h).
+std::string BodyStyle(SheetFlavour flavour)
+{
+    std::string style = "\nbody { font-family: ";
+    if (flavour == SheetFlavour::Browser)
+        style += SheetFontFamiliesCss();
+    else
+        style += '"' + SheetFontFamily().toStdString() + '"';
+    return style + "; font-size: 9pt; color: #000000; }";
+}
+
 } // namespace
 
-std::string SheetDocumentHtml(const SheetHeader& header, std::span<const SheetPane> panes,
-                              SheetFlavour flavour)
+std::string SheetDocumentStart(SheetFlavour flavour)
 {
-    std::string body;
-    bool first = true;
-    for (const SheetPane& pane : panes) {
-        if (!HasSheet(pane))
-            continue;
-        body += PaneHtml(header, pane, flavour, !first);
-        first = false;
-    }
-    std::string style = kCommonStyle;
+    std::string style = BodyStyle(flavour) + kCommonStyle;
     if (flavour == SheetFlavour::Browser)
         style += kBrowserStyle;
     return "<!DOCTYPE html>\n<html lang=\"zh-CN\">\n<head>\n<meta charset=\"utf-8\"/>\n"
            "<title>玻璃验算计算书</title>\n<style>" +
-           style + "</style>\n</head>\n<body>\n" + body + "</body>\n</html>\n";
+           style + "</style>\n</head>\n<body>\n";
+}
+
+std::string SheetPaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlavour flavour,
+                          bool first)
+{
+    return PaneHtml(header, pane, flavour, !first);
+}
+
+std::string SheetDocumentEnd()
+{
+    return "</body>\n</html>\n";
 }

@@ -14,7 +14,10 @@
 #include <QTextDocument>
 #include <QUrl>
 
+#include <vector>
+
 #include "sheet_document.h"
+#include "sheet_fonts.h"
 #include "sheet_pagination.h"
 #include "support_picture.h"
 
@@ -24,14 +27,15 @@ constexpr int kResolution = 300;        // dots per inch of the PDF's layout
 constexpr int kPicturePixels = 720;     // the drawing at 60 mm and 300 dpi: crisp in print
 constexpr double kFooterHeightMm = 8.0; // at the foot of the text area
 
-// The stylesheet's families, for the footer that is drawn outside the document.
-QFont SheetFont(double points)
+double FooterHeight()
 {
-    QFont font;
-    font.setFamilies({"Liberation Serif", "Times New Roman", "DejaVu Serif", "Noto Serif CJK SC",
-                      "Source Han Serif SC", "SimSun"});
-    font.setPointSizeF(points);
-    return font;
+    return kFooterHeightMm * kResolution / 25.4;
+}
+
+// The text area of a page, above the footer, in dots.
+QSizeF BodySize(const QPdfWriter& writer)
+{
+    return QSizeF(writer.width(), writer.height() - FooterHeight());
 }
 
 void DrawFooter(QPainter& painter, const QRectF& area, const SheetHeader& header,
@@ -53,59 +57,69 @@ void DrawFooter(QPainter& painter, const QRectF& area, const SheetHeader& header
 
 } // namespace
 
-bool WritePdfSheet(QIODevice& device, const SheetHeader& header, std::span<const SheetPane> panes,
-                   std::string& error)
+PdfSheetWriter::PdfSheetWriter(QIODevice& device, SheetHeader header)
+    : header_(std::move(header)), writer_(std::make_unique<QPdfWriter>(&device))
 {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr) {
-        error = "writing a PDF needs a QGuiApplication";
-        return false;
-    }
-    QPdfWriter writer(&device);
-    writer.setResolution(kResolution);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(15.0, 15.0, 15.0, 10.0), QPageLayout::Millimeter));
-    writer.setTitle(QStringLiteral("玻璃验算计算书"));
-    writer.setCreator(QString::fromStdString(header.program + " " + header.version));
+    writer_->setResolution(kResolution);
+    writer_->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                       QMarginsF(15.0, 15.0, 15.0, 10.0), QPageLayout::Millimeter));
+    writer_->setTitle(QStringLiteral("玻璃验算计算书"));
+    writer_->setCreator(QString::fromStdString(header_.program + " " + header_.version));
+    painter_ = std::make_unique<QPainter>(writer_.get());
+}
 
-    const double footer = kFooterHeightMm * kResolution / 25.4;
-    const QSizeF body(writer.width(), writer.height() - footer);
+PdfSheetWriter::~PdfSheetWriter() = default;
+
+bool PdfSheetWriter::CanWrite(std::string& error)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr)
+        return true;
+    error = "writing a PDF needs a QGuiApplication";
+    return false;
+}
+
+void PdfSheetWriter::Add(const SheetPane& pane)
+{
+    const QSizeF body = BodySize(*writer_);
+    const SupportType support = pane.run.pane.support;
+    auto picture = pictures_.find(support);
+    if (picture == pictures_.end())
+        picture = pictures_.emplace(support, RenderSupportPicture(support, kPicturePixels)).first;
+
+    // Everything the layout depends on is set before the text, which is then laid out once.
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(writer_.get());
+    doc.setDefaultFont(SheetFont(9.0));
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(body.width());
+    doc.addResource(QTextDocument::ImageResource, QUrl(SupportPictureResourceName(support)),
+                    picture->second);
+    doc.setHtml(QString::fromStdString(SheetDocumentStart(SheetFlavour::RichText) +
+                                       SheetPaneHtml(header_, pane, SheetFlavour::RichText, true) +
+                                       SheetDocumentEnd()));
+
+    const std::vector<PageSlice> pages = CutIntoPages(doc, body.height());
+    const double footer = FooterHeight();
     const QRectF footerArea(0, body.height() + footer * 0.35, body.width(), footer * 0.65);
-
-    QPainter painter(&writer);
-    bool firstPage = true;
-    for (const SheetPane& pane : panes) {
-        if (!HasSheet(pane))
-            continue;
-        QTextDocument doc;
-        doc.documentLayout()->setPaintDevice(&writer);
-        doc.setDefaultFont(SheetFont(9.0));
-        doc.setDocumentMargin(0);
-        doc.addResource(QTextDocument::ImageResource,
-                        QUrl(SupportPictureResourceName(pane.run.pane.support)),
-                        RenderSupportPicture(pane.run.pane.support, kPicturePixels));
-        doc.setHtml(QString::fromStdString(
-            SheetDocumentHtml(header, std::span(&pane, 1), SheetFlavour::RichText)));
-        doc.setPageSize(body);
-        KeepTogether(doc);
-        // Lay the whole document out afresh: the layout after many small changes is finished
-        // lazily, and drawing does not wait for the part that is still pending.
-        doc.markContentsDirty(0, doc.characterCount());
-
-        const int pages = doc.pageCount();
-        for (int page = 0; page < pages; ++page) {
-            if (!firstPage)
-                writer.newPage();
-            firstPage = false;
-            painter.save();
-            painter.translate(0, -page * body.height());
-            // A line that starts exactly at the page's lower edge belongs to the next page:
-            // the clip ends a dot short of it, or the line's text would be written here too,
-            // invisible but found by every text search.
-            doc.drawContents(&painter,
-                             QRectF(0, page * body.height(), body.width(), body.height() - 1.0));
-            painter.restore();
-            DrawFooter(painter, footerArea, header, pane.label, page + 1, pages);
-        }
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (!firstPage_)
+            writer_->newPage();
+        firstPage_ = false;
+        const PageSlice& slice = pages[page];
+        painter_->save();
+        painter_->translate(0, slice.offset - slice.top);
+        // A line that starts exactly where the slice ends belongs to the next page: the clip
+        // ends a dot short of it, or the line's text would be written here too, invisible but
+        // found by every text search.
+        doc.drawContents(painter_.get(),
+                         QRectF(0, slice.top, body.width(), slice.bottom - slice.top - 1.0));
+        painter_->restore();
+        DrawFooter(*painter_, footerArea, header_, pane.label, static_cast<int>(page + 1),
+                   static_cast<int>(pages.size()));
     }
-    return painter.end();
+}
+
+bool PdfSheetWriter::Finish()
+{
+    return painter_->end();
 }

@@ -3,14 +3,38 @@
 #pragma once
 
 #include <QIODevice>
+#include <QImage>
 
-#include <span>
+#include <map>
+#include <memory>
 #include <string>
 
 #include "sheet_header.h"
 #include "sheet_pane.h"
 
-// Writes the sheets of the panes that have one to `device`, which must be open for writing.
-// False, with `error` set, when no QGuiApplication exists.
-bool WritePdfSheet(QIODevice& device, const SheetHeader& header, std::span<const SheetPane> panes,
-                   std::string& error);
+class QPainter;
+class QPdfWriter;
+
+// Writes pane after pane to a device, which must stay open for writing until Finish: each pane
+// is laid out, drawn and let go before the next, so memory does not grow with the panes.
+class PdfSheetWriter {
+public:
+    PdfSheetWriter(QIODevice& device, SheetHeader header);
+    ~PdfSheetWriter();
+
+    // False, with `error` set, when no QGuiApplication exists.
+    static bool CanWrite(std::string& error);
+
+    // Writes the sheet of a pane that has one (HasSheet), starting on a new page.
+    void Add(const SheetPane& pane);
+    // Completes the file. False when nothing could be written.
+    bool Finish();
+
+private:
+    SheetHeader header_;
+    std::unique_ptr<QPdfWriter> writer_;
+    std::unique_ptr<QPainter> painter_;
+    bool firstPage_ = true;
+    // The support drawings, rendered once each: the PDF then holds each image once too.
+    std::map<SupportType, QImage> pictures_;
+};
