@@ -119,8 +119,11 @@ private:
     void Table(QTextTable& table)
     {
         const TableInsets insets = InsetsOf(table);
-        const Row first = RowAt(table, 0);
-        const Row last = RowAt(table, table.rows() - 1);
+        std::vector<Row> rows;
+        for (int row = 0; row < table.rows(); ++row)
+            rows.push_back(RowAt(table, row));
+        const Row& first = rows.front();
+        const Row& last = rows.back();
         const bool isShort = last.textBottom - first.textTop <= kShortTable * pageHeight_;
         KeepHeadingWith((isShort ? last.reach : first.reach) + insets.bottom);
         if (isShort) {
@@ -128,11 +131,10 @@ private:
                 MoveRow(first, insets);
             return;
         }
-        for (int row = 0; row < table.rows(); ++row) {
-            const Row r = RowAt(table, row);
-            if (r.reach + insets.bottom > PageEnd())
-                MoveRow(r, insets);
-            RunOn(r.reach + insets.bottom);
+        for (const Row& row : rows) {
+            if (row.reach + insets.bottom > PageEnd())
+                MoveRow(row, insets);
+            RunOn(row.reach + insets.bottom);
         }
     }
 
@@ -221,10 +223,12 @@ private:
             const QTextTableCell cell = table.cellAt(row, column);
             if (cell.row() != row || cell.column() != column)
                 continue; // covered by a cell that spans into it
-            const QTextBlock firstBlock = cell.firstCursorPosition().block();
+            // A cell begins and ends with a block, a table inside it too.
+            const QTextBlock firstBlock = cell.begin().currentBlock();
+            const QTextBlock lastBlock = (--cell.end()).currentBlock();
             const QTextLayout* lines = firstBlock.layout();
             cells.push_back({layout_.blockBoundingRect(firstBlock),
-                             layout_.blockBoundingRect(cell.lastCursorPosition().block()),
+                             layout_.blockBoundingRect(lastBlock),
                              Padding(table, cell, QTextFormat::TableCellTopPadding),
                              Padding(table, cell, QTextFormat::TableCellBottomPadding),
                              lines->lineCount() > 0 ? lines->lineAt(0).height() : 0.0});

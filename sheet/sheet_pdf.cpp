@@ -4,21 +4,15 @@
 // the text area is exactly the A4 page inside its margins.
 #include "sheet_pdf.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextDocument>
-#include <QUrl>
 
-#include <vector>
-
-#include "sheet_document.h"
 #include "sheet_fonts.h"
-#include "sheet_pagination.h"
+#include "sheet_layout.h"
 #include "support_picture.h"
 
 namespace {
@@ -81,42 +75,34 @@ bool PdfSheetWriter::CanWrite(std::string& error)
 void PdfSheetWriter::Add(const SheetPane& pane)
 {
     const QSizeF body = BodySize(*writer_);
-    const SupportType support = pane.run.pane.support;
-    auto picture = pictures_.find(support);
-    if (picture == pictures_.end())
-        picture = pictures_.emplace(support, RenderSupportPicture(support, kPicturePixels)).first;
-
-    // Everything the layout depends on is set before the text, which is then laid out once.
-    QTextDocument doc;
-    doc.documentLayout()->setPaintDevice(writer_.get());
-    doc.setDefaultFont(SheetFont(9.0));
-    doc.setDocumentMargin(0);
-    doc.setTextWidth(body.width());
-    doc.addResource(QTextDocument::ImageResource, QUrl(SupportPictureResourceName(support)),
-                    picture->second);
-    doc.setHtml(QString::fromStdString(SheetDocumentStart(SheetFlavour::RichText) +
-                                       SheetPaneHtml(header_, pane, SheetFlavour::RichText, true) +
-                                       SheetDocumentEnd()));
-
-    const std::vector<PageSlice> pages = CutIntoPages(doc, body.height());
+    const PaneLayout layout =
+        LayOutPane(header_, pane, *writer_, body, Picture(pane.run.pane.support));
     const double footer = FooterHeight();
     const QRectF footerArea(0, body.height() + footer * 0.35, body.width(), footer * 0.65);
-    for (std::size_t page = 0; page < pages.size(); ++page) {
+    const int pages = static_cast<int>(layout.pages.size());
+    for (int page = 0; page < pages; ++page) {
         if (!firstPage_)
             writer_->newPage();
         firstPage_ = false;
-        const PageSlice& slice = pages[page];
+        const PageSlice& slice = layout.pages[static_cast<std::size_t>(page)];
         painter_->save();
         painter_->translate(0, slice.offset - slice.top);
         // A line that starts exactly where the slice ends belongs to the next page: the clip
         // ends a dot short of it, or the line's text would be written here too, invisible but
         // found by every text search.
-        doc.drawContents(painter_.get(),
-                         QRectF(0, slice.top, body.width(), slice.bottom - slice.top - 1.0));
+        layout.document->drawContents(
+            painter_.get(), QRectF(0, slice.top, body.width(), slice.bottom - slice.top - 1.0));
         painter_->restore();
-        DrawFooter(*painter_, footerArea, header_, pane.label, static_cast<int>(page + 1),
-                   static_cast<int>(pages.size()));
+        DrawFooter(*painter_, footerArea, header_, pane.label, page + 1, pages);
     }
+}
+
+const QImage& PdfSheetWriter::Picture(SupportType support)
+{
+    auto picture = pictures_.find(support);
+    if (picture == pictures_.end())
+        picture = pictures_.emplace(support, RenderSupportPicture(support, kPicturePixels)).first;
+    return picture->second;
 }
 
 bool PdfSheetWriter::Finish()

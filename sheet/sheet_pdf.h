@@ -31,6 +31,8 @@ public:
     bool Finish();
 
 private:
+    const QImage& Picture(SupportType support);
+
     SheetHeader header_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
