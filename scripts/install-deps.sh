@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2
   qt6-translations-l10n
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
   libcli11-dev nlohmann-json3-dev unzip libzip-dev libexpat1-dev
   # Debian's xlsxwriter.pc links -lz, but libxlsxwriter-dev does not pull in zlib's headers.
   libxlsxwriter-dev zlib1g-dev
