@@ -15,6 +15,7 @@
 #pragma once
 
 #include <limits>
+#include <string_view>
 
 #include "glass_calc.h"
 
@@ -26,6 +27,7 @@ enum class WindProfile {
 
 struct CodeEditionRules {
     CodeEdition edition;
+    std::string_view codesFollowed; // the codes the edition checks by, UTF-8, for the reader
 
     // Wind load.
     WindProfile windProfile;
@@ -49,6 +51,7 @@ struct CodeEditionRules {
 // clang-format off
 inline constexpr CodeEditionRules kEdition2003Rules{
     CodeEdition::Edition2003,
+    "GB 50009-2001（2006年版）、JGJ 102-2003、JGJ 113-2003",
     WindProfile::PowerLaw2001, 0.0, false, 0.75, 1.00,
     1.4, 0.5, 1.3, 0.5,
     true, false,
@@ -56,6 +59,7 @@ inline constexpr CodeEditionRules kEdition2003Rules{
 
 inline constexpr CodeEditionRules kCurrentEditionRules{
     CodeEdition::Current,
+    "GB 50009-2012、GB 55001-2021、GB 55002-2021、JGJ 102-2003、JGJ 113-2015",
     WindProfile::Formula2012, 0.30, true, 1.00, 1.00,
     1.5, 0.5, 1.4, 0.0,
     false, true,
@@ -64,6 +68,7 @@ inline constexpr CodeEditionRules kCurrentEditionRules{
 // A value outside the editions: its numbers are not a number, so that every check on it fails.
 inline constexpr CodeEditionRules kNoEditionRules{
     static_cast<CodeEdition>(-1),
+    "",
     WindProfile::PowerLaw2001, std::numeric_limits<double>::quiet_NaN(), false,
     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),
     std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::quiet_NaN(),

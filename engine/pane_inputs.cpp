@@ -4,7 +4,10 @@
 #include "pane_inputs.h"
 
 #include <array>
+#include <charconv>
 #include <type_traits>
+
+#include "code_editions.h"
 
 namespace {
 
@@ -202,6 +205,22 @@ bool RefusesZero(const Pane& pane, PaneInput input)
 {
     const InputDescription& row = Describe(input);
     return !row.zeroRefused.empty() && Uses(pane, input) && !(ValueOf(pane, input) > 0.0);
+}
+
+std::string CaptionUnder(CodeEdition codes, PaneInput input)
+{
+    const CodeEditionRules& rules = RulesOf(codes);
+    double bound = 0.0; // kN/m², which is kPa
+    switch (input) {
+    case I::MinLoad075: bound = rules.lowerBound075; break;
+    case I::MinLoad100: bound = rules.lowerBound100; break;
+    default: return std::string(Describe(input).caption);
+    }
+    // Two decimals with a point whatever the user's locale, as the 2003 captions write them.
+    char number[32];
+    const auto written =
+        std::to_chars(number, number + sizeof number, bound, std::chars_format::fixed, 2);
+    return "风荷载计算标准值不小于" + std::string(number, written.ptr) + "kPa";
 }
 
 double ValueOf(const Pane& pane, PaneInput input)

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "pane.h"
@@ -99,6 +100,11 @@ std::optional<PaneInput> DecidingInput(PaneInput input);
 
 // Whether a used value breaks the zero rule of its row (a height of 0 has no wind load).
 bool RefusesZero(const Pane& pane, PaneInput input);
+
+// The caption of a flag's check box as it reads under an edition: the two lower-bound options
+// name the least w_k that the edition takes for them ("风荷载计算标准值不小于1.00kPa" for the
+// 0.75 option under the current edition); every other caption is the row's.
+std::string CaptionUnder(CodeEdition codes, PaneInput input);
 
 // The value of an input of `pane` as a double (an enumeration as its value, a flag as 0 or 1).
 double ValueOf(const Pane& pane, PaneInput input);

@@ -14,6 +14,7 @@
 #include "check_run.h"
 #include "code_editions.h"
 #include "pane_check.h"
+#include "pane_inputs.h"
 #include "surface_loads.h"
 #include "test_panes.h"
 #include "wind_profile_2012.h"
@@ -450,6 +451,21 @@ TEST(CurrentEdition, LeavesGivenLoadsAsGiven)
     EXPECT_EQ(current.steps.results.designLoad, old.steps.results.designLoad);
     EXPECT_EQ(current.steps.results.stress1, old.steps.results.stress1);
     EXPECT_EQ(current.steps.deflection.characteristicLoad, static_cast<double>(0.0012f));
+}
+
+// The form's lower-bound boxes name the bound the check takes: under the 2003 edition their own
+// captions, under the current one 1.00kPa for both.
+TEST(Editions, LowerBoundCaptionsNameTheBoundTheCheckTakes)
+{
+    for (const PaneInput input :
+         {PaneInput::MinLoad075, PaneInput::MinLoad100, PaneInput::WindPlus10})
+        EXPECT_EQ(CaptionUnder(CodeEdition::Edition2003, input), Describe(input).caption);
+    EXPECT_EQ(CaptionUnder(CodeEdition::Current, PaneInput::MinLoad075),
+              "风荷载计算标准值不小于1.00kPa");
+    EXPECT_EQ(CaptionUnder(CodeEdition::Current, PaneInput::MinLoad100),
+              "风荷载计算标准值不小于1.00kPa");
+    EXPECT_EQ(CaptionUnder(CodeEdition::Current, PaneInput::WindPlus10),
+              "将风荷载计算标准值加大 10% 采用");
 }
 
 TEST(Editions, PaneDefaultsToThe2003Edition)
