@@ -75,6 +75,8 @@ std::string PaneRunner::DescribeGeometryFault(const Pane& pane, const GeometryVe
     switch (verdict.fault) {
     case GeometryFault::None: return {};
     case GeometryFault::UnknownSupport: return "unknown support type";
+    case GeometryFault::UnusableSide:
+        return support + " needs sides and edge distances that are numbers of 0 or more";
     case GeometryFault::EdgeDistanceA:
         return support + " needs a and b both above 2c = " + Figure(2.0 * pane.c) + " mm (a " +
                Figure(pane.a) + ", b " + Figure(pane.b) + ")";

@@ -2,6 +2,7 @@
 // each pane inside the range its coefficient table covers.
 #include "geometry_rule.h"
 
+#include "input_domain.h"
 #include "vocabulary.h"
 
 namespace {
@@ -25,6 +26,8 @@ GeometryVerdict CheckGeometry(SupportType support, float a, float b, float c, fl
     const SupportTerm* row = FindSupportTerm(support);
     if (row == nullptr)
         return {GeometryFault::UnknownSupport};
+    if (!DimensionsUsable(support, a, b, c, d))
+        return {GeometryFault::UnusableSide};
     // The edge supports take any sides; the others stand c and d in from the edges.
     if (!row->takesC)
         return {};

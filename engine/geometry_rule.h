@@ -9,6 +9,7 @@
 enum class GeometryFault {
     None,
     UnknownSupport,   // support type outside the eight
+    UnusableSide,     // a dimension the support type reads is negative, infinite or not a number
     EdgeDistanceA,    // a and b must both exceed 2c
     EdgeDistanceB,    // four points: b must exceed 2d, or the supports pass each other
     RatioOutOfWindow, // the support type's span ratio lies outside its window

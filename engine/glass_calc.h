@@ -29,7 +29,9 @@
 // marked with a comment. An enumeration value outside its range, or an input that leaves a
 // quantity undefined (a height of 0, sides that give no ratio), is carried through as
 // not-a-number (or infinity) and fails every check it touches: the engine never reads outside a
-// table and never lets an undefined value pass.
+// table and never lets an undefined value pass. So does any input outside the formulas' domain
+// (input_domain.h): a negative or non-finite dimension, load, pressure or coefficient, or a ply
+// thicker than the thickness inputs allow; the geometry rule refuses such dimensions first.
 #pragma once
 
 #include <array>

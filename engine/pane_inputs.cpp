@@ -159,13 +159,6 @@ constexpr std::array<InputDescription, kPaneInputCount> kInputs = {{
      true},
 }};
 
-// A support type outside the eight takes every dimension, so that nothing is left unread.
-bool SupportTakes(SupportType support, bool SupportTerm::*dimension)
-{
-    const SupportTerm* row = FindSupportTerm(support);
-    return row == nullptr || row->*dimension;
-}
-
 } // namespace
 
 const InputDescription& Describe(PaneInput input)

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "code_editions.h"
+#include "input_domain.h"
 #include "surface_loads.h"
 
 namespace {
@@ -29,7 +30,8 @@ double Cube(std::uint32_t t)
 
 double SignedByLimit(double value, double limit)
 {
-    return value < limit ? value : -value;
+    // A negative value is no value below its limit: negating it must not make it pass.
+    return value >= 0.0 && value < limit ? value : -std::fabs(value);
 }
 
 ReductionSteps ComputeReductionFactor(const CGlassCalc& calc, float load, float span,
@@ -120,6 +122,8 @@ StressSteps ComputeStress(const CGlassCalc& calc, int ply, double characteristic
     const double a = calc.m_span;
     s.sigma = s.shareDesignLoad * calc.m_momentCoeff * s.eta * a * a * kStressFactor / tAsFloat /
               tAsFloat;
+    if (!StressDefined(calc, characteristicLoad, designLoad))
+        s.sigma = kNaN;
     s.result = SignedByLimit(s.sigma, s.strength);
     return s;
 }
@@ -140,6 +144,8 @@ DeflectionSteps ComputeDeflection(const CGlassCalc& calc, double characteristicL
 
     s.deflection = characteristicLoad * calc.m_deflCoeff * s.compliance *
                    std::pow(static_cast<double>(calc.m_span), 4.0) / thicknessCubed;
+    if (!DeflectionDefined(calc, characteristicLoad))
+        s.deflection = kNaN;
     s.limit = calc.m_deflLimit;
     s.result = SignedByLimit(s.deflection, s.limit);
     return s;

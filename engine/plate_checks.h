@@ -67,5 +67,6 @@ struct DeflectionSteps {
 DeflectionSteps ComputeDeflection(const CGlassCalc& calc, double characteristicLoad);
 
 // The verdict of the three checks: a value at or beyond its limit, or one that is not a
-// number, comes back negated so that only a strictly positive result passes.
+// number, comes back negated so that only a strictly positive result passes. A negative value
+// (a load or side below zero) keeps its sign and fails too.
 double SignedByLimit(double value, double limit);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "code_editions.h"
+#include "input_domain.h"
 
 namespace {
 
@@ -34,6 +35,9 @@ struct SpanAndRatio {
 
 SpanAndRatio SpanAndRatioFor(SupportType support, float a, float b, float c, float d)
 {
+    // Checked first: std::min and std::max would drop a side that is not a number.
+    if (!DimensionsUsable(support, a, b, c, d))
+        return {kNaNf, kNaN, kNaN};
     const double ad = a, bd = b, cd = c, dd = d;
     switch (support) {
     case SupportType::TwoEdges: return {a, kNaN, a};

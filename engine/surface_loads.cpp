@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "input_domain.h"
+
 namespace {
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -106,8 +108,11 @@ WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
     s.lowerBound =
         calc.m_minLoad100 ? rules.lowerBound100 : (calc.m_minLoad075 ? rules.lowerBound075 : 0.0);
 
-    // A pressure that is not a number (no defined wind at this height) must never be hidden
-    // behind the lower bound: it is carried through so that the check fails.
+    // A pressure that is not a number (no defined wind at this height, or inputs outside their
+    // domain) must never be hidden behind the lower bound: it is carried through so that the
+    // check fails.
+    if (!WindPressureDefined(calc, s.rawPressure))
+        s.rawPressure = kNaNf;
     s.lowerBoundGoverns = !std::isnan(s.rawPressure) && !(s.rawPressure > s.lowerBound);
     const double bounded = s.lowerBoundGoverns ? s.lowerBound : s.rawPressure;
 

@@ -148,6 +148,14 @@ constexpr const SupportTerm* FindSupportTerm(SupportType support)
     return nullptr;
 }
 
+// Whether a support type reads a dimension besides a (&SupportTerm::takesB, takesC or takesD).
+// A support type outside the eight reads every dimension, so that nothing is left unread.
+constexpr bool SupportTakes(SupportType support, bool SupportTerm::*dimension)
+{
+    const SupportTerm* row = FindSupportTerm(support);
+    return row == nullptr || row->*dimension;
+}
+
 // Captions as the dialog shows them; "?" for a value outside the set.
 std::string_view Caption(TerrainCategory terrain); // "C类"
 std::string_view Caption(SeismicLevel level);      // "8度设防(0.20g)"

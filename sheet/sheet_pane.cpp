@@ -40,6 +40,8 @@ std::string WhyNoSheet(const SheetPane& pane)
     switch (g.fault) {
     case GeometryFault::None: break;
     case GeometryFault::UnknownSupport: return "invalid geometry: unknown support type";
+    case GeometryFault::UnusableSide:
+        return "invalid geometry: a side or edge distance is not a number of 0 or more";
     case GeometryFault::EdgeDistanceA: return "invalid geometry: a and b must both exceed 2c";
     case GeometryFault::EdgeDistanceB: return "invalid geometry: b must exceed 2d";
     case GeometryFault::RatioOutOfWindow:

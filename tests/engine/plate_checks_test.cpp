@@ -165,6 +165,10 @@ TEST(Signs, ResultAtItsLimitFails)
     EXPECT_TRUE(std::isnan(SignedByLimit(std::nan(""), 25.0)));
     // A limit that is not a number never lets a value pass.
     EXPECT_FALSE(Passes(SignedByLimit(10.0, std::nan(""))));
+    // Nor does negating a negative value, at or beyond a limit or against one that is none.
+    EXPECT_EQ(SignedByLimit(-30.0, -25.0), -30.0);
+    EXPECT_EQ(SignedByLimit(-10.0, std::nan("")), -10.0);
+    EXPECT_EQ(SignedByLimit(-10.0, 25.0), -10.0);
     EXPECT_FALSE(Passes(0.0));
     EXPECT_FALSE(Passes(-0.0));
     EXPECT_FALSE(Passes(std::nan("")));
