@@ -1,5 +1,6 @@
 // The engine's promise under hostile input: a value outside the formulas' domain never passes a
-// check it reaches, whatever the support type, build, glass kind and load mode, neither through
+// check it reaches, whatever the support type, build, glass kind, code edition and load mode,
+// neither through
 // the front ends' path (CheckPane, geometry rule first) nor through the record's own operations
 // (RunCheck, no geometry rule). A hostile-input review found each of the named cases passing.
 #include <gtest/gtest.h>
@@ -99,9 +100,11 @@ Reached ReachedBy(PaneInput input, const Pane& pane)
 
 // A pane of every support type, build and kind that passes all its checks, so that a hostile
 // value has a pass to spoil: the opening pane with 19 mm plies of the kind.
-Pane BasePane(const GoldenCase& golden, GlassBuild build, GlassKind kind, bool directLoad)
+Pane BasePane(const GoldenCase& golden, GlassBuild build, GlassKind kind, CodeEdition codes,
+              bool directLoad)
 {
     Pane pane = GoldenPane(golden);
+    pane.codes = codes;
     pane.build = build;
     pane.kind1 = pane.kind2 = kind;
     pane.thickness1 = pane.thickness2 = 19;
@@ -115,8 +118,9 @@ std::string CaseName(const Pane& pane, PaneInput input, const char* value)
 {
     std::ostringstream text;
     text << Key(pane.support) << ", build " << static_cast<int>(pane.build) << ", kind "
-         << static_cast<int>(pane.kind1) << (pane.directLoad ? ", direct loads" : "") << ": "
-         << Describe(input).key << " = " << value;
+         << static_cast<int>(pane.kind1) << ", edition " << static_cast<int>(pane.codes)
+         << (pane.directLoad ? ", direct loads" : "") << ": " << Describe(input).key << " = "
+         << value;
     return text.str();
 }
 
@@ -208,28 +212,44 @@ void ExpectHostileValue(const Pane& base, PaneInput input, const HostileValue& h
     }
 }
 
+// Every hostile value of every input the pane uses.
+void ExpectHostileValues(const Pane& base)
+{
+    const CheckResults ordinary = RecordCheck(base);
+    const Reached all = ReachedBy(PaneInput::A, base);
+    // Without a pass to spoil the case proves nothing.
+    ASSERT_TRUE(Passes(ordinary.stress1) && Passes(ordinary.deflection) &&
+                (!all.stress2 || Passes(ordinary.stress2)))
+        << CaseName(base, PaneInput::A, "ordinary") << ": " << Figures(ordinary);
+    for (int i = 0; i < kPaneInputCount; ++i) {
+        const auto input = static_cast<PaneInput>(i);
+        if (!Uses(base, input))
+            continue;
+        for (const HostileValue& hostile : HostileValuesOf(Describe(input).kind))
+            ExpectHostileValue(base, input, hostile);
+    }
+}
+
 TEST(HostileInputs, NothingOutsideTheDomainPasses)
 {
     for (const GoldenCase& golden : GoldenCases())
         for (const Term& build : kBuildTerms)
             for (const Term& kind : kKindTerms)
-                for (bool directLoad : {false, true}) {
-                    const Pane base = BasePane(golden, static_cast<GlassBuild>(build.value),
-                                               static_cast<GlassKind>(kind.value), directLoad);
-                    const CheckResults ordinary = RecordCheck(base);
-                    const Reached all = ReachedBy(PaneInput::A, base);
-                    // Without a pass to spoil the case proves nothing.
-                    ASSERT_TRUE(Passes(ordinary.stress1) && Passes(ordinary.deflection) &&
-                                (!all.stress2 || Passes(ordinary.stress2)))
-                        << CaseName(base, PaneInput::A, "ordinary") << ": " << Figures(ordinary);
-                    for (int i = 0; i < kPaneInputCount; ++i) {
-                        const auto input = static_cast<PaneInput>(i);
-                        if (!Uses(base, input))
-                            continue;
-                        for (const HostileValue& hostile : HostileValuesOf(Describe(input).kind))
-                            ExpectHostileValue(base, input, hostile);
-                    }
-                }
+                for (const Term& codes : kCodesTerms)
+                    for (bool directLoad : {false, true})
+                        ExpectHostileValues(BasePane(golden, static_cast<GlassBuild>(build.value),
+                                                     static_cast<GlassKind>(kind.value),
+                                                     static_cast<CodeEdition>(codes.value),
+                                                     directLoad));
+}
+
+TEST(HostileInputs, AnEditionOutsideTheTwoFailsEveryCheck)
+{
+    for (const HostileValue& hostile : kHostileChoices) {
+        Pane pane = kDefaultPane;
+        pane.codes = static_cast<CodeEdition>(hostile.value);
+        ExpectFailsWhereReached(RecordCheck(pane), {}, hostile.name);
+    }
 }
 
 // The cases the review found passing, each as it was found from the opening pane, with the
