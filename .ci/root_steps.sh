@@ -22,8 +22,22 @@ readme_commands() {
   sed -n 's/^    \([^ ].*\)$/\1/p' README.md examples/README.md
 }
 
+# What is in /tmp now and was not in the listing `before`. /tmp/.X11-unix is the X servers'
+# common socket folder, which stays on any system with X.
+new_in_tmp() { # BEFORE
+  comm -13 <(echo "$1") <(ls -A /tmp) | grep -vx '.X11-unix' || true
+}
+
 test_command() {
-  ./scripts/test.sh 2>&1 | tee "$logs/test.log"
+  local before status=0 left
+  before=$(ls -A /tmp)
+  ./scripts/test.sh 2>&1 | tee "$logs/test.log" || status=1
+  left=$(new_in_tmp "$before")
+  if [ -n "$left" ]; then
+    echo "left in /tmp by the test command: $left"
+    status=1
+  fi
+  return $status
 }
 
 # The README's run command with no display, as on a headless machine: it builds the release
@@ -81,9 +95,8 @@ run_command() {
     kill -KILL -- "-$session"
     ok=1
   fi
-  # /tmp/.X11-unix is the X servers' common socket folder, which stays on any system with X.
   local left
-  left=$(comm -13 <(echo "$tmp_before") <(ls -A /tmp) | grep -vx '.X11-unix' || true)
+  left=$(new_in_tmp "$tmp_before")
   if [ -n "$left" ]; then
     echo "left in /tmp after Ctrl-C: $left"
     ok=1
