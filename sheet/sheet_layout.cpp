@@ -20,7 +20,7 @@ PaneLayout LayOutPane(const SheetHeader& header, const SheetPane& pane, QPaintDe
     doc.setDocumentMargin(0);
     doc.setTextWidth(body.width());
     doc.addResource(QTextDocument::ImageResource,
-                    QUrl(SupportPictureResourceName(pane.calc.m_support)), picture);
+                    QUrl(SupportPictureResourceName(pane.run.pane.support)), picture);
     doc.setHtml(QString::fromStdString(SheetDocumentStart(SheetFlavour::RichText) +
                                        SheetPaneHtml(header, pane, SheetFlavour::RichText, true) +
                                        SheetDocumentEnd()));

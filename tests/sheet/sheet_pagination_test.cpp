@@ -37,20 +37,20 @@ std::vector<SheetPane> VariedPanes()
 {
     std::vector<SheetPane> panes;
     for (const GoldenCase& golden : GoldenCases())
-        panes.push_back(SheetPaneOf(golden.name, RecordOf(GoldenPane(golden))));
+        panes.push_back(SheetPaneOf(golden.name, RunOf(GoldenPane(golden))));
     for (const GlassBuild build : {GlassBuild::Laminated, GlassBuild::Insulating}) {
-        CGlassCalc calc = RecordOf(kDefaultPane);
-        calc.m_build = build;
-        panes.push_back(SheetPaneOf("two plies", calc));
+        Pane pane = kDefaultPane;
+        pane.build = build;
+        panes.push_back(SheetPaneOf("two plies", RunOf(pane)));
     }
-    CGlassCalc low = RecordOf(kDefaultPane);
-    low.m_height = 3.0f; // below the load code's table: the wind section carries a note
-    panes.push_back(SheetPaneOf("low", low));
-    CGlassCalc direct = RecordOf(kDefaultPane);
-    direct.m_directLoad = true;
-    direct.m_directCharLoad = 0.0015f;
-    direct.m_directDesignLoad = 0.0021f;
-    panes.push_back(SheetPaneOf("given loads", direct));
+    Pane low = kDefaultPane;
+    low.height = 3.0f; // below the load code's table: the wind section carries a note
+    panes.push_back(SheetPaneOf("low", RunOf(low)));
+    Pane direct = kDefaultPane;
+    direct.directLoad = true;
+    direct.charLoad = 1.5f;
+    direct.designLoad = 2.1f;
+    panes.push_back(SheetPaneOf("given loads", RunOf(direct)));
     return panes;
 }
 
@@ -61,7 +61,7 @@ public:
         buffer_.open(QIODevice::WriteOnly);
         device_.setResolution(300);
         layout_ = LayOutPane(kHeader, pane, device_, QSizeF(kTextWidth, pageHeight),
-                             RenderSupportPicture(pane.calc.m_support, 720));
+                             RenderSupportPicture(pane.run.pane.support, 720));
     }
 
     const std::vector<PageSlice>& Pages() const { return layout_.pages; }

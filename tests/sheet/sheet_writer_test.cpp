@@ -23,9 +23,9 @@ constexpr char kOldContent[] = "the sheet handed in last week";
 
 std::vector<SheetPane> TwoPanes()
 {
-    CGlassCalc laminated = RecordOf(kDefaultPane);
-    laminated.m_build = GlassBuild::Laminated;
-    return {SheetPaneOf("W-1", RecordOf(kDefaultPane)), SheetPaneOf("W-2", laminated)};
+    Pane laminated = kDefaultPane;
+    laminated.build = GlassBuild::Laminated;
+    return {SheetPaneOf("W-1", RunOf(kDefaultPane)), SheetPaneOf("W-2", RunOf(laminated))};
 }
 
 std::string Content(const QString& path)
