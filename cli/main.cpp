@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "byte_source.h"
+#include "choices.h"
+#include "code_editions.h"
 #include "columns.h"
 #include "output_target.h"
 #include "pane_processor.h"
@@ -32,11 +34,15 @@ same numbers as the dialog.
   glasscheck schedule.csv -o results.xlsx    a whole schedule (CSV, JSON or JSON Lines)
   glasscheck --support four-points --a 1500  one pane; other inputs take the dialog's defaults
   glasscheck schedule.csv --sheet sheet.pdf  the results, and every pane's calculation sheet
+  glasscheck schedule.csv --codes current    checked by the codes in force (GB 50009-2012, …)
 
 A schedule has one row per pane and one column per input (glasscheck --list-columns). A missing
 column takes the dialog's default; a column the pane does not use may be empty or hold anything
 (it is taken only when it reads). Every row appears in the output, in order, with a status: ok,
-invalid-geometry or input-error.)";
+invalid-geometry or input-error.
+
+Each pane is checked by one edition of the codes: 2003 (the default) or current, named in its
+row's codes column, else by --codes; the results name each row's edition.)";
 
 #ifdef GLASS_HAVE_SHEET
 const char* const kSheetHelp =
@@ -73,6 +79,10 @@ std::string OptionNames(std::string_view column, bool flag)
     return names;
 }
 
+// The edition option serves a schedule as well as one pane: it names the edition of the rows
+// without a codes column.
+constexpr Column kCodesColumn = ColumnOf(PaneInput::Codes);
+
 void AddPaneOptions(CLI::App& app, Options& options)
 {
     for (int i = 0; i < kColumnCount; ++i) {
@@ -80,14 +90,27 @@ void AddPaneOptions(CLI::App& app, Options& options)
         std::string help(info.meaning);
         if (!info.unit.empty())
             help += ", " + std::string(info.unit);
+        if (static_cast<Column>(i) == kCodesColumn)
+            help += ": " + DescribeAllowed(kCodesColumn) +
+                    "; with a schedule, for its rows without a codes column";
         if (!info.defaultText.empty())
             help += " (default " + info.defaultText + ")";
         const bool flag = info.flag;
         CLI::Option* option =
             flag ? app.add_flag(OptionNames(info.name, true), options.pane[i], help)
                  : app.add_option(OptionNames(info.name, false), options.pane[i], help);
-        option->group("One pane");
+        option->group(static_cast<Column>(i) == kCodesColumn ? "Options" : "One pane");
         options.paneOption[i] = option;
+    }
+}
+
+// The codes each edition follows, under the codes column of --list-columns.
+void ListEditions()
+{
+    for (const Term& term : kCodesVocabulary.terms) {
+        const CodeEditionRules& rules = RulesOf(static_cast<CodeEdition>(term.value));
+        std::printf("  %-14s   %s (%s): %s\n", "", std::string(term.key).c_str(),
+                    std::string(term.caption).c_str(), std::string(rules.codesFollowed).c_str());
     }
 }
 
@@ -104,6 +127,8 @@ void ListColumns()
             std::printf("  %-14s   default %s; allowed: %s\n", "",
                         info.defaultText.empty() ? "none" : info.defaultText.c_str(),
                         DescribeAllowed(static_cast<Column>(i)).c_str());
+        if (static_cast<Column>(i) == kCodesColumn)
+            ListEditions();
     }
     std::printf("\nOutput columns (choose with --columns a,b,...):\n");
     for (const OutputColumn& column : OutputColumns())
@@ -142,7 +167,8 @@ void Read(Options& options, bool onePane, std::optional<ScheduleFormat> format,
         RawPane pane;
         pane.source = "command line";
         for (int i = 0; i < kColumnCount; ++i) {
-            pane.present[i] = options.paneOption[i]->count() > 0;
+            // The edition has been read into the defaults.
+            pane.present[i] = options.paneOption[i]->count() > 0 && i != IndexOf(kCodesColumn);
             pane.text[i] = options.pane[i];
         }
         processor.Process(pane);
@@ -163,9 +189,20 @@ int Run(Options& options)
         ListColumns();
         return kExitAllPass;
     }
-    bool onePane = false;
-    for (const CLI::Option* option : options.paneOption)
-        onePane = onePane || option->count() > 0;
+    // --codes alone checks one pane unless a schedule is named.
+    const CLI::Option& codesOption = *options.paneOption[IndexOf(kCodesColumn)];
+    bool onePane = codesOption.count() > 0 && options.schedule.empty();
+    for (int i = 0; i < kColumnCount; ++i)
+        onePane = onePane || (i != IndexOf(kCodesColumn) && options.paneOption[i]->count() > 0);
+    Pane defaults = kDefaultPane;
+    if (codesOption.count() > 0) {
+        const std::string& text = options.pane[IndexOf(kCodesColumn)];
+        const std::optional<int> codes = ParseChoice(kCodesVocabulary, text);
+        if (!codes)
+            return Fail("--codes: \"" + text +
+                        "\" is not a code edition; allowed: " + DescribeAllowed(kCodesColumn));
+        defaults.codes = static_cast<CodeEdition>(*codes);
+    }
     if (onePane && !options.schedule.empty())
         return Fail("give either a schedule or options for one pane, not both");
     if (!onePane && options.schedule.empty()) {
@@ -251,7 +288,7 @@ int Run(Options& options)
             if (sheet)
                 sheet->Add(report);
         },
-        onePane ? nullptr : messages);
+        onePane ? nullptr : messages, defaults);
 
     ReadReport report;
     try {

@@ -15,7 +15,7 @@ int ExitStatusOf(const Tally& tally)
 void PaneProcessor::Process(const RawPane& raw)
 {
     ++tally_.panes;
-    CheckRow(raw, row_);
+    CheckRow(raw, row_, defaults_);
     message_.clear();
     if (!row_.errors.empty()) {
         outcome_ = PaneOutcome{};

@@ -33,7 +33,11 @@ public:
     using Emit = std::function<void(const PaneReport&)>;
 
     // Input errors are told on `messages` (standard error) as well, the first few in full.
-    PaneProcessor(Emit emit, std::FILE* messages) : emit_(std::move(emit)), messages_(messages) {}
+    // A column a row lacks takes its value from `defaults`.
+    PaneProcessor(Emit emit, std::FILE* messages, const Pane& defaults = kDefaultPane)
+        : emit_(std::move(emit)), messages_(messages), defaults_(defaults)
+    {
+    }
 
     void Process(const RawPane& raw);
     const Tally& tally() const { return tally_; }
@@ -46,6 +50,7 @@ private:
 
     Emit emit_;
     std::FILE* messages_;
+    Pane defaults_;
     PaneRunner runner_;
     CheckedRow row_;
     PaneOutcome outcome_;

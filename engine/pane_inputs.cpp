@@ -79,7 +79,7 @@ constexpr std::array<InputDescription, kPaneInputCount> kInputs = {{
      "min_load_075",
      K::Flag,
      "",
-     "wind load taken as at least 0.75 kN/m²",
+     "wind load taken as at least 0.75 kN/m² (1.00 under the current codes)",
      0,
      0,
      nullptr,
@@ -157,6 +157,9 @@ constexpr std::array<InputDescription, kPaneInputCount> kInputs = {{
      {},
      false,
      true},
+    // The edition of the codes changes the loads and the resistance rules, given loads aside.
+    {I::Codes, "codes", K::Choice, "", "edition of the codes the pane is checked by", 0, 0,
+     &kCodesVocabulary, U::Always, AccessTo<&Pane::codes>()},
 }};
 
 } // namespace

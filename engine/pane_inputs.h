@@ -35,8 +35,9 @@ enum class PaneInput : int {
     DirectLoad,
     CharLoad,
     DesignLoad,
+    Codes,
 };
-inline constexpr int kPaneInputCount = 21;
+inline constexpr int kPaneInputCount = 22;
 
 // The rule by which an input's text becomes a value (field_text.h holds the first two).
 enum class InputKind {

@@ -61,12 +61,22 @@ bool AllDigits(std::string_view text)
     return true;
 }
 
+// The editions' keys are years: a vocabulary whose keys are numbers is not read by index, so
+// that "1" is refused rather than taken for the edition in the second row.
+bool ReadByIndex(const Vocabulary& vocabulary)
+{
+    for (const Term& choice : vocabulary.terms)
+        if (AllDigits(choice.key))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<int> ParseChoice(const Vocabulary& vocabulary, std::string_view text)
 {
     text = TrimBlanks(text);
-    if (AllDigits(text)) {
+    if (AllDigits(text) && ReadByIndex(vocabulary)) {
         const std::optional<std::uint32_t> index = ParseUnsignedField(text);
         if (index && *index < vocabulary.terms.size())
             return static_cast<int>(*index);
@@ -95,9 +105,11 @@ std::string_view ChoiceCaption(const Vocabulary& vocabulary, int value)
 
 std::string DescribeChoices(const Vocabulary& vocabulary)
 {
-    std::string text = "0-" + std::to_string(vocabulary.terms.size() - 1);
-    for (const Term& choice : vocabulary.terms)
-        text += ", " + std::string(choice.key);
+    std::string text;
+    if (ReadByIndex(vocabulary))
+        text = "0-" + std::to_string(vocabulary.terms.size() - 1) + ", ";
+    for (std::size_t i = 0; i < vocabulary.terms.size(); ++i)
+        text += (i == 0 ? "" : ", ") + std::string(vocabulary.terms[i].key);
     text += " or";
     for (std::size_t i = 0; i < vocabulary.terms.size(); ++i)
         text += (i == 0 ? " " : ", ") + std::string(vocabulary.terms[i].caption);

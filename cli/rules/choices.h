@@ -1,5 +1,6 @@
 // Reading the enumerated inputs: each value can be written as its index, its English key or
-// the caption the dialog shows beside its radio button or in its list (vocabulary.h).
+// the caption the dialog shows beside its radio button or in its list (vocabulary.h). The code
+// editions, whose keys are years ("2003"), are named by key or caption only.
 #pragma once
 
 #include <optional>

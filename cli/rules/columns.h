@@ -14,11 +14,11 @@ enum class Column : int {
 };
 inline constexpr int kColumnCount = 1 + kPaneInputCount;
 
-inline int IndexOf(Column column)
+constexpr int IndexOf(Column column)
 {
     return static_cast<int>(column);
 }
-inline Column ColumnOf(PaneInput input)
+constexpr Column ColumnOf(PaneInput input)
 {
     return static_cast<Column>(1 + static_cast<int>(input));
 }

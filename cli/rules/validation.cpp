@@ -217,10 +217,10 @@ bool Decides(Column column)
 
 } // namespace
 
-void CheckRow(const RawPane& raw, CheckedRow& row)
+void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults)
 {
     row.id = {};
-    row.pane = kDefaultPane;
+    row.pane = defaults;
     row.text = raw.text;
     row.errors.clear();
     for (const std::string& problem : raw.problems) {

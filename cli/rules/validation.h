@@ -12,8 +12,10 @@
 #include "pane_input.h"
 #include "raw_pane.h"
 
-// Reads `raw` into `row`. row.errors stays empty when the pane can be checked.
-void CheckRow(const RawPane& raw, CheckedRow& row);
+// Reads `raw` into `row`. A column the row lacks takes its value from `defaults`: the dialog's
+// defaults, except the code edition that --codes names. row.errors stays empty when the pane
+// can be checked.
+void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults = kDefaultPane);
 
 // "schedule.csv:12: " or "command line: ", the start of every message about a row.
 std::string RowPlace(const RawPane& raw);

@@ -1,7 +1,10 @@
 // Six significant digits throughout, as the dialog shows its fields.
 #include "summary.h"
 
+#include <cstdio>
+
 #include "choices.h"
+#include "code_editions.h"
 #include "field_text.h"
 #include "number_text.h"
 #include "shown_values.h"
@@ -19,6 +22,13 @@ std::string Six(float value)
 {
     std::string text;
     AppendSixDigits(text, value);
+    return text;
+}
+
+std::string TwoDecimals(double value)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
     return text;
 }
 
@@ -80,6 +90,10 @@ void Inputs(std::string& out, std::string_view id, const Pane& in)
         glass += ", ply 2 " + FormatUnsignedField(in.thickness2) + " mm " +
                  std::string(ChoiceKey(kKindVocabulary, static_cast<int>(in.kind2)));
     Line(out, "glass", glass);
+    // Given loads too are checked by the edition's resistance rules.
+    Line(out, "codes",
+         Named(kCodesVocabulary, static_cast<int>(in.codes)) + ": " +
+             std::string(RulesOf(in.codes).codesFollowed));
 
     if (in.directLoad) {
         Line(out, "loads",
@@ -91,10 +105,11 @@ void Inputs(std::string& out, std::string_view id, const Pane& in)
                        std::string(ChoiceKey(kTerrainVocabulary, static_cast<int>(in.terrain))) +
                        ", mu_s " + Six(in.shapeCoeff) + ", W0 " + Six(in.windPressure) +
                        " kN/m², z " + Six(in.height) + " m";
-    if (in.minLoad100)
-        wind += ", at least 1.00 kN/m²";
-    else if (in.minLoad075)
-        wind += ", at least 0.75 kN/m²";
+    // The least w_k that the chosen option means under the pane's edition.
+    const CodeEditionRules& rules = RulesOf(in.codes);
+    if (in.minLoad100 || in.minLoad075)
+        wind += ", at least " +
+                TwoDecimals(in.minLoad100 ? rules.lowerBound100 : rules.lowerBound075) + " kN/m²";
     if (in.windPlus10)
         wind += ", plus 10 %";
     Line(out, "wind", wind);

@@ -41,4 +41,17 @@ TEST(ChoiceNames, RefusesWhatNamesNothing)
     EXPECT_EQ(ChoiceKey(kSupportVocabulary, 8), "");
 }
 
+// The editions' keys are years, so they are named by key or caption, never by index.
+TEST(ChoiceNames, EditionsAreNamedByKeyOrCaptionOnly)
+{
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "2003"), 0);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, " Current "), 1);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "现行规范"), 1);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "2003版规范"), 0);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "0"), std::nullopt);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "1"), std::nullopt);
+    EXPECT_EQ(ParseChoice(kCodesVocabulary, "2012"), std::nullopt);
+    EXPECT_EQ(DescribeChoices(kCodesVocabulary), "2003, current or 2003版规范, 现行规范");
+}
+
 } // namespace
