@@ -1,5 +1,5 @@
 // glasscheck: checks glass panes from the command line with the calculation engine of the
-// dialog, one pane from options or a whole façade schedule from a CSV or JSON file.
+// dialog, one pane from options or a whole façade schedule from a CSV, JSON or workbook file.
 #include <CLI/CLI.hpp>
 #include <array>
 #include <cstdio>
@@ -31,7 +31,8 @@ const char* const kDescription =
 ply and the deflection against the strength design value and the deflection limit, with the
 same numbers as the dialog.
 
-  glasscheck schedule.csv -o results.xlsx    a whole schedule (CSV, JSON or JSON Lines)
+  glasscheck schedule.csv -o results.xlsx    a whole schedule (CSV, JSON, JSON Lines or XLSX)
+  glasscheck schedule.xlsx --worksheet 2     the schedule on the workbook's second tab
   glasscheck --support four-points --a 1500  one pane; other inputs take the dialog's defaults
   glasscheck schedule.csv --sheet sheet.pdf  the results, and every pane's calculation sheet
   glasscheck schedule.csv --codes current    checked by the codes in force (GB 50009-2012, …)
@@ -39,7 +40,8 @@ same numbers as the dialog.
 A schedule has one row per pane and one column per input (glasscheck --list-columns). A missing
 column takes the dialog's default; a column the pane does not use may be empty or hold anything
 (it is taken only when it reads). Every row appears in the output, in order, with a status: ok,
-invalid-geometry or input-error.
+invalid-geometry or input-error. A results file of glasscheck is a schedule too: its inputs are
+read and its results passed over, so it can be edited and checked again.
 
 Each pane is checked by one edition of the codes: 2003 (the default) or current, named in its
 row's codes column, else by --codes; the results name each row's edition.)";
@@ -58,6 +60,7 @@ struct Options {
     std::string output;
     std::string format;
     std::string inputFormat;
+    std::string worksheet;
     std::string columns;
     std::string sheet;
     bool listColumns = false;
@@ -116,8 +119,8 @@ void ListEditions()
 
 void ListColumns()
 {
-    std::printf("Input columns (CSV header names or JSON keys; also --name options for one "
-                "pane):\n");
+    std::printf("Input columns (header names of a CSV file or a worksheet, or JSON keys; also "
+                "--name options for one pane):\n");
     for (int i = 0; i < kColumnCount; ++i) {
         const ColumnInfo& info = InfoOf(static_cast<Column>(i));
         std::printf("  %-14s %s%s%s\n", std::string(info.name).c_str(),
@@ -151,6 +154,8 @@ std::optional<ScheduleFormat> ParseScheduleFormat(const std::string& name)
         return ScheduleFormat::JsonArray;
     if (name == "jsonl" || name == "ndjson")
         return ScheduleFormat::JsonLines;
+    if (name == "xlsx")
+        return ScheduleFormat::Xlsx;
     return std::nullopt;
 }
 
@@ -177,8 +182,17 @@ void Read(Options& options, bool onePane, std::optional<ScheduleFormat> format,
     const ScheduleFormat inFormat =
         format ? *format : GuessScheduleFormat(options.schedule, *input);
     const PaneSink sink = [&](const RawPane& pane) { processor.Process(pane); };
-    report = inFormat == ScheduleFormat::Csv ? ReadCsvSchedule(*input, sourceName, sink)
-                                             : ReadJsonSchedule(*input, sourceName, inFormat, sink);
+    if (inFormat == ScheduleFormat::Xlsx)
+        report = ReadXlsxSchedule(options.schedule, *input, sourceName, options.worksheet, sink);
+    else if (!options.worksheet.empty())
+        report.failure = ReadFailure{"--worksheet is for a workbook (.xlsx), and this schedule is "
+                                     "read as " +
+                                     std::string(inFormat == ScheduleFormat::Csv ? "CSV" : "JSON") +
+                                     " (--input-format xlsx reads it as a workbook)"};
+    else if (inFormat == ScheduleFormat::Csv)
+        report = ReadCsvSchedule(*input, sourceName, sink);
+    else
+        report = ReadJsonSchedule(*input, sourceName, inFormat, sink);
     if (messages && !report.notes.empty())
         std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(), report.notes.c_str());
 }
@@ -205,6 +219,8 @@ int Run(Options& options)
     }
     if (onePane && !options.schedule.empty())
         return Fail("give either a schedule or options for one pane, not both");
+    if (onePane && !options.worksheet.empty())
+        return Fail("--worksheet picks the worksheet of a workbook schedule; one pane has none");
     if (!onePane && options.schedule.empty()) {
         if (::isatty(STDIN_FILENO))
             return Fail("give a schedule file ('-' for standard input) or options for one pane; "
@@ -239,7 +255,7 @@ int Run(Options& options)
         scheduleFormat = ParseScheduleFormat(options.inputFormat);
         if (!scheduleFormat)
             return Fail("unknown input format \"" + options.inputFormat +
-                        "\"; allowed: csv, json, jsonl");
+                        "\"; allowed: csv, json, jsonl, xlsx");
     }
 
     std::unique_ptr<ByteSource> input;
@@ -333,14 +349,19 @@ int main(int argc, char** argv)
     app.footer(kExitStatusHelp);
     Options options;
     app.add_option("schedule", options.schedule,
-                   "CSV, JSON or JSON Lines file with one pane per row; '-' reads standard input");
+                   "CSV, JSON, JSON Lines or Excel workbook (.xlsx) with one pane per row; '-' "
+                   "reads standard input");
     app.add_option("-o,--output", options.output,
                    "write the results to this file (default: standard output)");
     app.add_option("-f,--format", options.format,
                    "csv, json, jsonl, xlsx or summary (default: from the output file's "
                    "extension, else csv; summary for one pane)");
     app.add_option("--input-format", options.inputFormat,
-                   "csv, json or jsonl (default: from the schedule's extension or first byte)");
+                   "csv, json, jsonl or xlsx (default: from the schedule's extension or first "
+                   "bytes)");
+    app.add_option("--worksheet", options.worksheet,
+                   "the worksheet of a workbook to read: its name, or the number of its tab from "
+                   "1 (default: the first worksheet shown)");
     app.add_option("--columns", options.columns,
                    "output columns to write, comma-separated (default: all)");
     app.add_flag("--list-columns", options.listColumns,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the schedule fuzzer with clang and runs it for a bounded time, starting from the test
-# schedules. Exits 77 (skipped) when clang or libFuzzer is not there.
+# schedules and the examples. Exits 77 (skipped) when clang or libFuzzer is not there.
 #   run_fuzz.sh SOURCE_DIR BUILD_DIR SECONDS
 set -euo pipefail
 src=$1
@@ -34,4 +34,4 @@ cd "$build"
 ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=1 \
   ./schedule_fuzzer -max_total_time="$seconds" -timeout=10 -max_len=8192 -rss_limit_mb=2048 \
   -error_exitcode=1 -timeout_exitcode=1 \
-  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" "$src/tests/cli/data"
+  -print_final_stats=1 -artifact_prefix="$build/" "$corpus" "$src/tests/cli/data" "$src/examples"

@@ -2,7 +2,8 @@
 // arrive in, every row must come out of the schedule readers, the field rules must accept or
 // refuse every text without fault, and a pane they accept must check to finite loads. The
 // bytes are also read as a workbook, and as the worksheet and shared strings of a workbook put
-// together around them: its rows must come in order, within the grid and the row's bounds.
+// together around them: its rows must come in order, within the grid and the row's bounds, and
+// come out of the schedule reader as panes.
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -15,6 +16,7 @@
 #include "csv_reader.h"
 #include "field_text.h"
 #include "pane_runner.h"
+#include "result_columns.h"
 #include "schedule_reader.h"
 #include "test_workbook.h"
 #include "text_util.h"
@@ -103,8 +105,9 @@ void ReadSheet(std::unique_ptr<XlsxArchive> archive)
     }
 }
 
-// The worksheet is the bytes up to the first NUL, the shared strings the bytes after it.
-void ReadWorkbooks(std::string_view bytes)
+// The worksheet is the bytes up to the first NUL, the shared strings the bytes after it. That
+// workbook is also read as a schedule, as from standard input, into panes.
+void ReadWorkbooks(std::string_view bytes, PaneCounter& counter)
 {
     std::string error;
     ReadSheet(XlsxArchive::OpenMemory(bytes, error));
@@ -115,6 +118,8 @@ void ReadWorkbooks(std::string_view bytes)
     parts["xl/sharedStrings.xml"] = bytes.substr(std::min(split + 1, bytes.size()));
     const std::string package = ZipPackage(parts);
     ReadSheet(XlsxArchive::OpenMemory(package, error));
+    const auto input = ByteSource::FromMemory(package, 1 << 16);
+    ReadXlsxSchedule("-", *input, "fuzz.xlsx", "", [&](const RawPane& pane) { counter(pane); });
 }
 
 } // namespace
@@ -129,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(ReadRecords(bytes, chunk) == whole);
 
     // Every record after the header that holds anything becomes one pane, and so does the
-    // header itself when it names no column (the header is then missing).
+    // header itself when it names no column, input or result (the header is then missing).
     PaneCounter counter;
     const auto csv = ByteSource::FromMemory(bytes, chunk);
     const ReadReport report =
@@ -144,7 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             bool blank = !records[i].broken;
             for (const std::string& field : records[i].fields) {
                 blank = blank && TrimBlanks(field).empty();
-                namesAColumn = namesAColumn || (i == 0 && FindColumn(field).has_value());
+                namesAColumn = namesAColumn ||
+                               (i == 0 && (FindColumn(field).has_value() || IsResultColumn(field)));
             }
             expected += i > 0 && !blank ? 1 : 0;
         }
@@ -156,6 +162,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto json = ByteSource::FromMemory(bytes, chunk);
         ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { counter(pane); });
     }
-    ReadWorkbooks(bytes);
+    ReadWorkbooks(bytes, counter);
     return 0;
 }

@@ -1,12 +1,14 @@
 // JSON schedules: an array of objects, or JSON Lines (one object per line). Each pane's object
 // is cut out of the stream on its own and then parsed, so memory holds one pane at a time and
 // a broken object costs only its own row. Numbers keep their text, so that the same field
-// rules read them as read a CSV cell.
+// rules read them as read a CSV cell. The keys of glasscheck's own results that are no inputs
+// are passed over, so that its JSON output reads as the schedule it holds.
 #include <array>
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "result_columns.h"
 #include "schedule_reader.h"
 #include "text_util.h"
 
@@ -59,6 +61,8 @@ public:
         if (depth_ != 1)
             return true;
         column_ = FindColumn(name);
+        if (!column_ && IsResultColumn(name))
+            return true; // a figure of a results file read back: not an input
         if (!column_) {
             pane_.problems.push_back("unknown key " + QuoteForMessage(name) + "; did you mean \"" +
                                      std::string(NearestColumnName(name)) +
@@ -311,6 +315,17 @@ ReadReport ReadLines(ByteSource& in, RawPane& pane, const PaneSink& sink)
     return {};
 }
 
+// A zip package (a workbook, whatever its name) begins with a local file header.
+bool StartsAsZip(ByteSource& input)
+{
+    constexpr std::string_view kZipSignature = "PK\x03\x04";
+    std::string start;
+    while (start.size() < kZipSignature.size() && input.Peek() != ByteSource::kEnd)
+        start += static_cast<char>(input.Get());
+    input.Unread(start);
+    return start == kZipSignature;
+}
+
 } // namespace
 
 ReadReport ReadJsonSchedule(ByteSource& input, std::string_view sourceName, ScheduleFormat format,
@@ -336,6 +351,8 @@ ScheduleFormat GuessScheduleFormat(std::string_view path, ByteSource& input)
         return ScheduleFormat::Csv;
     if (endsWith(".jsonl") || endsWith(".ndjson"))
         return ScheduleFormat::JsonLines;
+    if (endsWith(".xlsx") || StartsAsZip(input))
+        return ScheduleFormat::Xlsx;
 
     input.SkipByteOrderMark();
     std::string blanks;

@@ -12,7 +12,7 @@
 
 using PaneSink = std::function<void(const RawPane&)>;
 
-enum class ScheduleFormat { Csv, JsonArray, JsonLines };
+enum class ScheduleFormat { Csv, JsonArray, JsonLines, Xlsx };
 
 struct ReadFailure {
     std::string message; // why the schedule cannot be read at all
@@ -28,7 +28,13 @@ struct ReadReport {
 ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const PaneSink& sink);
 ReadReport ReadJsonSchedule(ByteSource& input, std::string_view sourceName, ScheduleFormat format,
                             const PaneSink& sink);
+// A workbook (.xlsx): the worksheet `worksheet` names (by its name, or by the number of its tab
+// from 1), or the first visible one when it is empty. The file at `path` is read in place;
+// standard input ("-") and pipes are read through `input`.
+ReadReport ReadXlsxSchedule(const std::string& path, ByteSource& input, std::string_view sourceName,
+                            const std::string& worksheet, const PaneSink& sink);
 
-// The format of a file from its name (.csv, .json, .jsonl, .ndjson), or else from its first
-// byte that is not blank: '[' is a JSON array, '{' JSON Lines, anything else CSV.
+// The format of a file from its name (.csv, .json, .jsonl, .ndjson, .xlsx), or else from its
+// first bytes: a zip package is a workbook; then by the first byte that is not blank, '[' is a
+// JSON array, '{' JSON Lines, anything else CSV.
 ScheduleFormat GuessScheduleFormat(std::string_view path, ByteSource& input);

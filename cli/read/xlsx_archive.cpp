@@ -1,6 +1,7 @@
 #include "xlsx_archive.h"
 
 #include <cstdio>
+#include <unistd.h>
 #include <zip.h>
 
 #include "xml_stream.h"
@@ -46,6 +47,26 @@ std::unique_ptr<XlsxArchive> XlsxArchive::OpenFile(const std::string& path, std:
         return std::unique_ptr<XlsxArchive>(new XlsxArchive(archive));
     if (code == ZIP_ER_NOZIP) {
         error = NotAZipPackage(FirstBytes(path));
+    } else {
+        zip_error_t zipError;
+        zip_error_init_with_code(&zipError, code);
+        error = "cannot open the workbook: " + Describe(zipError);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<XlsxArchive> XlsxArchive::OpenDescriptor(int fd, std::string& error)
+{
+    int code = 0;
+    zip_t* archive = zip_fdopen(fd, ZIP_RDONLY, &code);
+    if (archive != nullptr)
+        return std::unique_ptr<XlsxArchive>(new XlsxArchive(archive));
+    std::string start(kCompoundFileSignature.size(), '\0');
+    const ssize_t count = ::pread(fd, start.data(), start.size(), 0);
+    start.resize(count > 0 ? static_cast<std::size_t>(count) : 0);
+    ::close(fd);
+    if (code == ZIP_ER_NOZIP) {
+        error = NotAZipPackage(start);
     } else {
         zip_error_t zipError;
         zip_error_init_with_code(&zipError, code);

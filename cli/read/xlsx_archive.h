@@ -17,6 +17,9 @@ class XlsxArchive {
 public:
     // Opens a workbook file; on failure returns nothing and says why in `error`.
     static std::unique_ptr<XlsxArchive> OpenFile(const std::string& path, std::string& error);
+    // A workbook in a file opened for reading, at any position; the archive takes the
+    // descriptor and closes it, also when it cannot open the workbook.
+    static std::unique_ptr<XlsxArchive> OpenDescriptor(int fd, std::string& error);
     // A workbook held in memory; `bytes` must outlive the archive.
     static std::unique_ptr<XlsxArchive> OpenMemory(std::string_view bytes, std::string& error);
 

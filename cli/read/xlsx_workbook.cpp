@@ -3,7 +3,9 @@
 // word, which transitional and strict workbooks share.
 #include "xlsx_workbook.h"
 
+#include <charconv>
 #include <map>
+#include <optional>
 
 #include "xml_stream.h"
 
@@ -91,6 +93,42 @@ std::string SheetNames(const XlsxWorkbook& workbook)
     return names;
 }
 
+const XlsxSheetEntry* WorksheetOrError(const XlsxSheetEntry& sheet, std::string& error)
+{
+    if (!sheet.part.empty())
+        return &sheet;
+    error = "the sheet \"" + sheet.name + "\" is a chart, not a worksheet";
+    return nullptr;
+}
+
+// "2" → 2: a sheet named by the number of its tab, counted from 1.
+std::optional<std::size_t> TabNumber(const std::string& text)
+{
+    std::size_t number = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, number);
+    if (error != std::errc{} || stop != end || number == 0 || text.starts_with('0'))
+        return std::nullopt;
+    return number;
+}
+
+// The tabs are those the workbook shows: a hidden sheet has none and is chosen by its name.
+const XlsxSheetEntry* ChooseTab(const XlsxWorkbook& workbook, std::size_t tab, std::string& error)
+{
+    std::size_t shown = 0;
+    std::string names;
+    for (const XlsxSheetEntry& sheet : workbook.sheets) {
+        if (sheet.hidden)
+            continue;
+        if (++shown == tab)
+            return WorksheetOrError(sheet, error);
+        names += (names.empty() ? "\"" : ", \"") + sheet.name + "\"";
+    }
+    error = "the workbook has " + std::to_string(shown) + (shown == 1 ? " sheet" : " sheets") +
+            (shown == 0 ? "" : " (" + names + ")") + ", so no sheet " + std::to_string(tab);
+    return nullptr;
+}
+
 } // namespace
 
 std::string ResolveTarget(const std::string& folder, const std::string& target)
@@ -158,14 +196,11 @@ const XlsxSheetEntry* ChooseSheet(const XlsxWorkbook& workbook, const std::strin
                                   std::string& error)
 {
     if (!name.empty()) {
-        for (const XlsxSheetEntry& sheet : workbook.sheets) {
-            if (sheet.name != name)
-                continue;
-            if (!sheet.part.empty())
-                return &sheet;
-            error = "the sheet \"" + name + "\" is a chart, not a worksheet";
-            return nullptr;
-        }
+        for (const XlsxSheetEntry& sheet : workbook.sheets)
+            if (sheet.name == name)
+                return WorksheetOrError(sheet, error);
+        if (const std::optional<std::size_t> tab = TabNumber(name))
+            return ChooseTab(workbook, *tab, error);
         error = "the workbook has no worksheet named \"" + name + "\"; it has " +
                 (SheetNames(workbook).empty() ? "none" : SheetNames(workbook));
         return nullptr;

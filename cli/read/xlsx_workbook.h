@@ -22,8 +22,9 @@ struct XlsxWorkbook {
 // Follows the package's relationships to the workbook part and reads it.
 bool ReadWorkbook(const XlsxArchive& archive, XlsxWorkbook& workbook, std::string& error);
 
-// The sheet to read: the one named, or else the first visible worksheet. On failure returns
-// nothing and says why (naming the worksheets there are).
+// The sheet to read: the one named, else the one whose tab has that number (from 1, hidden
+// sheets not counted), or the first visible worksheet when `name` is empty. On failure
+// returns nothing and says why (naming the worksheets there are).
 const XlsxSheetEntry* ChooseSheet(const XlsxWorkbook& workbook, const std::string& name,
                                   std::string& error);
 

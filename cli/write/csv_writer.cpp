@@ -1,5 +1,6 @@
 // CSV out: a header of the selected column names, then one line per pane (LF line ends, quotes
-// only where a field needs them). Numbers have six significant digits, as the dialog shows.
+// only where a field needs them). Figures have six significant digits, as the dialog shows;
+// inputs are written in full, so that the results read back as the same schedule.
 #include <charconv>
 
 #include "text_pane_writer.h"
@@ -51,6 +52,7 @@ public:
             case CellKind::Float:
             case CellKind::Result: AppendSixDigits(buffer_, cell.shown); break;
             case CellKind::Ratio: AppendSixDigits(buffer_, cell.value); break;
+            case CellKind::Input: AppendShortest(buffer_, cell.shown); break;
             case CellKind::Integer:
             case CellKind::Flag:
                 buffer_ += std::string_view(

@@ -58,7 +58,8 @@ public:
             switch (cell.kind) {
             case CellKind::Empty: buffer_ += "null"; break;
             case CellKind::Text: AppendString(buffer_, cell.text); break;
-            case CellKind::Float: AppendNumber(cell.shown); break;
+            case CellKind::Float:
+            case CellKind::Input: AppendNumber(cell.shown); break;
             case CellKind::Result:
             case CellKind::Ratio: AppendNumber(cell.value); break;
             case CellKind::Integer:

@@ -12,49 +12,18 @@
 namespace {
 
 // id, line, the inputs as the engine's table lists them, status, then the figures.
-constexpr OutputColumn kHead[] = {
-    {"id", "", "the pane's label"},
-    {"line", "", "line of the schedule on which the pane's row starts"},
-};
-constexpr OutputColumn kResults[] = {
-    {"status", "", "ok, invalid-geometry or input-error"},
-    {"load_characteristic", "kN/m²", "characteristic combined load"},
-    {"load_design", "kN/m²", "design combined load"},
-    {"load_wind", "kN/m²", "characteristic wind load w_k (computed loads only)"},
-    {"load_seismic", "kN/m²", "characteristic seismic load q_Ek (computed loads only)"},
-    {"mu_z", "", "height coefficient of the wind load"},
-    {"beta_gz", "", "gust factor"},
-    {"alpha_max", "", "seismic influence coefficient"},
-    {"span", "mm", "governing span"},
-    {"m", "", "bending-moment coefficient"},
-    {"mu", "", "deflection coefficient"},
-    {"f1", "N/mm²", "strength design value of ply 1"},
-    {"f2", "N/mm²", "strength design value of ply 2"},
-    {"deflection_limit", "mm", "deflection limit"},
-    {"stress1", "N/mm²", "maximum stress of ply 1"},
-    {"stress2", "N/mm²", "maximum stress of ply 2 (not for a monolithic pane)"},
-    {"deflection", "mm", "maximum deflection"},
-    {"utilisation_stress1", "", "stress1 / f1"},
-    {"utilisation_stress2", "", "stress2 / f2"},
-    {"utilisation_deflection", "", "deflection / deflection_limit"},
-    {"check_stress1", "", "pass or fail"},
-    {"check_stress2", "", "pass or fail"},
-    {"check_deflection", "", "pass or fail"},
-    {"verdict", "", "pass when every check shown passes, else fail"},
-    {"governing", "", "the check that decides the verdict"},
-    {"message", "", "why the pane was not checked"},
-};
+constexpr OutputColumn kId = {"id", "", "the pane's label"};
 
 std::vector<OutputColumn> MakeColumns()
 {
-    std::vector<OutputColumn> columns(std::begin(kHead), std::end(kHead));
+    std::vector<OutputColumn> columns{kId, LineColumn()};
     for (int i = 0; i < kPaneInputCount; ++i) {
         const InputDescription& input = Describe(static_cast<PaneInput>(i));
         columns.push_back(
             {input.key, input.unit,
              i == 0 ? "input as read (defaults shown where the column is missing)" : "input"});
     }
-    columns.insert(columns.end(), std::begin(kResults), std::end(kResults));
+    columns.insert(columns.end(), ResultColumns().begin(), ResultColumns().end());
     return columns;
 }
 
@@ -74,6 +43,13 @@ Cell FloatCell(float value)
     cell.kind = CellKind::Float;
     cell.shown = value;
     cell.value = value;
+    return cell;
+}
+// An input as read; it must read back as the same value when the results are checked again.
+Cell InputCell(float value)
+{
+    Cell cell = FloatCell(value);
+    cell.kind = CellKind::Input;
     return cell;
 }
 Cell ResultCell(double value, float shown)
@@ -117,7 +93,7 @@ Cell InputValue(const Pane& pane, PaneInput input)
     const InputDescription& row = Describe(input);
     const double value = ValueOf(pane, input);
     switch (row.kind) {
-    case InputKind::Number: return FloatCell(static_cast<float>(value)); // a float member
+    case InputKind::Number: return InputCell(static_cast<float>(value)); // a float member
     case InputKind::Whole: return IntegerCell(static_cast<std::uint64_t>(value));
     case InputKind::Choice: return Text(ChoiceKey(*row.vocabulary, static_cast<int>(value)));
     case InputKind::Flag: return FlagCell(value != 0.0);
@@ -224,6 +200,7 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
     if (out.status != PaneStatus::Ok)
         return cells_;
 
+    // The figures, in the order of ResultColumns().
     const CheckBreakdown& steps = out.run.steps;
     Cell* r = cell + kFirstResultColumn;
     r[0] = LoadCell(steps.results.charLoad);

@@ -13,11 +13,13 @@
 #include "pane_input.h"
 #include "pane_runner.h"
 #include "raw_pane.h"
+#include "result_columns.h"
 
 enum class CellKind : std::uint8_t {
     Empty,
     Text,
-    Float,   // a value held as a float (inputs, coefficients, limits)
+    Float,   // a value held as a float (coefficients, limits)
+    Input,   // an input held as a float: written so that it reads back as the same float
     Result,  // a result: full precision in `value`, the dialog's float in `shown`
     Ratio,   // a double of our own (utilisation)
     Integer, // line numbers and thicknesses
@@ -30,12 +32,6 @@ struct Cell {
     double value = 0;
     float shown = 0;
     std::uint64_t integer = 0;
-};
-
-struct OutputColumn {
-    std::string_view name;
-    std::string_view unit;
-    std::string_view meaning;
 };
 
 std::span<const OutputColumn> OutputColumns();

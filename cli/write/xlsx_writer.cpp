@@ -46,7 +46,8 @@ public:
             switch (cell.kind) {
             case CellKind::Empty: break;
             case CellKind::Text: WriteText(column, cell.text); break;
-            case CellKind::Float: WriteNumber(column, AsDecimal(cell.shown)); break;
+            case CellKind::Float:
+            case CellKind::Input: WriteNumber(column, AsDecimal(cell.shown)); break;
             case CellKind::Result:
             case CellKind::Ratio: WriteNumber(column, cell.value); break;
             case CellKind::Integer:

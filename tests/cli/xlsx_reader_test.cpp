@@ -181,6 +181,18 @@ const SheetCase kSheets[] = {
      "error: the sheet \"Chart\" is a chart, not a worksheet"},
     {"no_worksheet", "<sheet name=\"Chart\" r:id=\"rId3\"/>", "",
      "error: the workbook has no worksheet"},
+    {"by_tab", "<sheet name=\"A\" r:id=\"rId1\"/><sheet name=\"B\" r:id=\"rId2\"/>", "2", "B"},
+    {"tabs_of_hidden_sheets_are_not_counted",
+     "<sheet name=\"A\" state=\"hidden\" r:id=\"rId1\"/><sheet name=\"B\" r:id=\"rId2\"/>", "1",
+     "B"},
+    {"a_name_before_a_tab", "<sheet name=\"2\" r:id=\"rId1\"/><sheet name=\"B\" r:id=\"rId2\"/>",
+     "2", "2"},
+    {"tab_beyond_the_last", "<sheet name=\"A\" r:id=\"rId1\"/><sheet name=\"B\" r:id=\"rId2\"/>",
+     "3", "error: the workbook has 2 sheets (\"A\", \"B\"), so no sheet 3"},
+    {"tab_of_a_chart", "<sheet name=\"Chart\" r:id=\"rId3\"/><sheet name=\"B\" r:id=\"rId2\"/>",
+     "1", "error: the sheet \"Chart\" is a chart, not a worksheet"},
+    {"tab_zero", "<sheet name=\"A\" r:id=\"rId1\"/>", "0",
+     "error: the workbook has no worksheet named \"0\"; it has \"A\""},
 };
 
 class XlsxSheets : public testing::TestWithParam<SheetCase> {};
