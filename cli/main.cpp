@@ -10,11 +10,13 @@
 #include "choices.h"
 #include "code_editions.h"
 #include "columns.h"
+#include "file_identity.h"
 #include "output_target.h"
 #include "pane_processor.h"
 #include "schedule_reader.h"
 #include "schedule_sheet.h"
 #include "summary.h"
+#include "temporary_cleanup.h"
 
 namespace {
 
@@ -197,8 +199,31 @@ void Read(Options& options, bool onePane, std::optional<ScheduleFormat> format,
         std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(), report.notes.c_str());
 }
 
+bool ToStdout(const std::string& output)
+{
+    return output.empty() || output == "-";
+}
+
+// The schedule, read from a file or standard input, is compared by what is open on its
+// descriptor: a name can differ and still be the same file, and standard input has none.
+bool OutputsSpareSchedule(const Options& options, int scheduleFd, std::string& error)
+{
+    const std::string schedule = options.schedule == "-" ? "on standard input" : options.schedule;
+    if (ToStdout(options.output) ? SameOpenFile(STDOUT_FILENO, scheduleFd)
+                                 : IsOpenFile(options.output, scheduleFd)) {
+        error = "the results would overwrite the schedule " + schedule;
+        return false;
+    }
+    if (!options.sheet.empty() && IsOpenFile(options.sheet, scheduleFd)) {
+        error = "the sheet would overwrite the schedule " + schedule;
+        return false;
+    }
+    return true;
+}
+
 int Run(Options& options)
 {
+    RemoveTemporariesOnSignals();
     if (options.listColumns) {
         ListColumns();
         return kExitAllPass;
@@ -265,9 +290,8 @@ int Run(Options& options)
         input = ByteSource::Open(options.schedule, error);
         if (!input)
             return Fail(sourceName + ": " + error);
-        if (options.schedule != "-" && !options.output.empty() &&
-            SameFile(options.schedule, options.output))
-            return Fail("the output would overwrite the schedule " + options.schedule);
+        if (std::string error; !OutputsSpareSchedule(options, input->Descriptor(), error))
+            return Fail(error);
     }
 
     OutputTarget target(options.output, *format, columns);
@@ -280,10 +304,9 @@ int Run(Options& options)
         sheet = OpenScheduleSheet(options.sheet, error);
         if (!sheet)
             return Fail(error);
-        if (options.sheet == options.output || SameFile(options.sheet, options.output))
+        if (ToStdout(options.output) ? IsOpenFile(options.sheet, STDOUT_FILENO)
+                                     : SameDestination(options.sheet, options.output))
             return Fail("the sheet and the results cannot both go to " + options.sheet);
-        if (!onePane && options.schedule != "-" && SameFile(options.schedule, options.sheet))
-            return Fail("the sheet would overwrite the schedule " + options.schedule);
     }
 
     std::FILE* messages = options.quiet ? nullptr : stderr;

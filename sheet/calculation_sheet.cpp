@@ -1,8 +1,11 @@
 // Writing a sheet file: the format by extension, the panes without a sheet noted, and the file
-// written through QSaveFile so that a failed write never leaves half a sheet behind.
+// written beside its target and put in place only when complete (AtomicFile), so that a failed
+// or stopped write never leaves half a sheet behind, nor a temporary file.
 #include "calculation_sheet.h"
 
-#include <QSaveFile>
+#include <QFile>
+
+#include "atomic_file.h"
 
 #include "sheet_html.h"
 #include "sheet_pdf.h"
@@ -50,8 +53,14 @@ bool SheetWriter::Open()
             return false;
         }
     }
-    file_ = std::make_unique<QSaveFile>(path_);
-    if (!file_->open(QIODevice::WriteOnly)) {
+    atomic_ = std::make_unique<AtomicFile>();
+    if (std::string why; !atomic_->Create(QFile::encodeName(path_).toStdString(), why)) {
+        error_ = "cannot write " + why;
+        return false;
+    }
+    // Qt writes through the temporary file's descriptor, which the AtomicFile closes.
+    file_ = std::make_unique<QFile>();
+    if (!file_->open(atomic_->Descriptor(), QIODevice::WriteOnly, QFileDevice::DontCloseHandle)) {
         Fail(file_->errorString().toStdString());
         return false;
     }
@@ -88,14 +97,19 @@ SheetOutcome SheetWriter::Finish()
         error_ = "no pane has a sheet: nothing written";
     if (error_.empty()) {
         const bool ended = pdf_ ? pdf_->Finish() : (html_->Finish(), true);
+        file_->close();
+        std::string why;
         if (!ended)
             Fail("the PDF could not be completed");
-        else if (!file_->commit())
+        else if (file_->error() != QFileDevice::NoError)
             Fail(file_->errorString().toStdString());
+        else if (!atomic_->Commit(why))
+            error_ = "cannot write " + why;
     }
     pdf_.reset();
     html_.reset();
-    file_.reset(); // an uncommitted file removes its temporary copy
+    file_.reset();
+    atomic_.reset(); // a file not committed goes with its temporary copy
     outcome.written = error_.empty();
     outcome.error = error_;
     return outcome;

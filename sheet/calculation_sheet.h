@@ -29,9 +29,10 @@
 #include "sheet_header.h"
 #include "sheet_pane.h"
 
+class AtomicFile;
 class HtmlSheetWriter;
 class PdfSheetWriter;
-class QSaveFile;
+class QFile;
 
 enum class SheetFormat { Html, Pdf };
 
@@ -73,7 +74,8 @@ private:
     QString path_;
     SheetFormat format_;
     SheetHeader header_;
-    std::unique_ptr<QSaveFile> file_;
+    std::unique_ptr<AtomicFile> atomic_;
+    std::unique_ptr<QFile> file_; // writes to atomic_'s temporary file
     std::unique_ptr<HtmlSheetWriter> html_;
     std::unique_ptr<PdfSheetWriter> pdf_;
     std::size_t sheets_ = 0;

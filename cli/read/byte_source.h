@@ -47,6 +47,8 @@ public:
     // Skips a UTF-8 byte-order mark at the very start.
     void SkipByteOrderMark();
 
+    // The descriptor read from, or -1 for bytes in memory.
+    int Descriptor() const { return fd_; }
     // Empty unless reading failed; then it says why.
     const std::string& ReadError() const { return readError_; }
 

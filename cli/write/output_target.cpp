@@ -1,11 +1,10 @@
-// A workbook cannot be streamed: libxlsxwriter writes a zip file by name. For standard output
-// it is written to a private temporary file first and copied out at the end.
+// Every output file is written beside its target and put in place when complete. A workbook
+// cannot be streamed: libxlsxwriter writes a zip file by name. For standard output it is
+// written to a private temporary file first and copied out at the end.
 #include "output_target.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "text_util.h"
@@ -56,22 +55,10 @@ std::optional<OutputFormat> FormatOfPath(const std::string& path)
     return ParseOutputFormat(extension);
 }
 
-bool SameFile(const std::string& first, const std::string& second)
-{
-    struct stat a {
-    }, b{};
-    if (::stat(first.c_str(), &a) != 0 || ::stat(second.c_str(), &b) != 0)
-        return false;
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 OutputTarget::~OutputTarget()
 {
+    // The writer goes before the file it writes to; an output never completed is discarded.
     writer_.reset();
-    if (stream_ && stream_ != stdout)
-        std::fclose(stream_);
-    if (temporary_)
-        ::unlink(workbookPath_.c_str());
 }
 
 bool OutputTarget::Check(std::string& error) const
@@ -88,31 +75,19 @@ bool OutputTarget::Open(std::string& error)
     if (opened_)
         return true;
     opened_ = true;
-    if (format_ == OutputFormat::Xlsx) {
-        if (!ToStdout()) {
-            workbookPath_ = path_;
-            return true;
-        }
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/glasscheck-XXXXXX";
-        const int fd = ::mkstemp(pattern.data());
-        if (fd < 0) {
-            error = std::string("cannot create a temporary file: ") + std::strerror(errno);
-            return false;
-        }
-        ::close(fd);
-        workbookPath_ = pattern;
-        temporary_ = true;
-        return true;
-    }
-    if (ToStdout()) {
+    if (ToStdout() && format_ != OutputFormat::Xlsx) {
         stream_ = stdout;
         return true;
     }
-    stream_ = std::fopen(path_.c_str(), "wb");
-    if (!stream_) {
-        error = path_ + ": " + std::strerror(errno);
+    const bool created = ToStdout() ? file_.CreateScratch(error) : file_.Create(path_, error);
+    if (!created)
         return false;
+    if (format_ != OutputFormat::Xlsx) {
+        stream_ = file_.Stream();
+        if (!stream_) {
+            error = path_ + ": " + std::strerror(errno);
+            return false;
+        }
     }
     return true;
 }
@@ -125,7 +100,7 @@ PaneWriter& OutputTarget::Writer()
         case OutputFormat::Json: writer_ = MakeJsonWriter(stream_, columns_, false); break;
         case OutputFormat::JsonLines: writer_ = MakeJsonWriter(stream_, columns_, true); break;
         case OutputFormat::Xlsx:
-            writer_ = MakeXlsxWriter(workbookPath_, columns_, writerError_);
+            writer_ = MakeXlsxWriter(file_.WritingPath(), columns_, writerError_);
             break;
         case OutputFormat::Summary: break;
         }
@@ -136,29 +111,57 @@ PaneWriter& OutputTarget::Writer()
     return *writer_;
 }
 
-bool OutputTarget::Close(std::string& error)
+namespace {
+
+// Copies the whole file open at `fd` to standard output.
+bool CopyToStdout(int fd, std::string& error)
 {
-    if (format_ != OutputFormat::Summary && !Writer().Finish(error))
-        return false;
-    if (stream_ && std::fflush(stream_) != 0) {
-        error = std::strerror(errno);
-        return false;
-    }
-    if (!temporary_)
-        return true;
-    std::FILE* workbook = std::fopen(workbookPath_.c_str(), "rb");
-    if (!workbook) {
+    if (::lseek(fd, 0, SEEK_SET) != 0) {
         error = std::strerror(errno);
         return false;
     }
     char chunk[1 << 16];
-    std::size_t got = 0;
-    while ((got = std::fread(chunk, 1, sizeof chunk, workbook)) > 0)
-        std::fwrite(chunk, 1, got, stdout);
-    std::fclose(workbook);
-    if (std::fflush(stdout) != 0) {
-        error = std::strerror(errno);
+    for (;;) {
+        const ssize_t got = ::read(fd, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            error = std::strerror(errno);
+            return false;
+        }
+        if (got == 0)
+            break;
+        if (std::fwrite(chunk, 1, static_cast<std::size_t>(got), stdout) !=
+            static_cast<std::size_t>(got)) {
+            error = std::string("standard output: ") + std::strerror(errno);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool FlushStdout(std::string& error)
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        error = std::string("standard output: ") + std::strerror(errno ? errno : EIO);
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool OutputTarget::Close(std::string& error)
+{
+    if (format_ != OutputFormat::Summary && !Writer().Finish(error))
+        return false;
+    if (!ToStdout())
+        return file_.Commit(error);
+    if (format_ == OutputFormat::Xlsx) {
+        if (!CopyToStdout(file_.Descriptor(), error))
+            return false;
+        file_.Discard();
+    }
+    return FlushStdout(error);
 }
