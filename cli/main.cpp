@@ -338,6 +338,10 @@ int Run(Options& options)
     }
     if (report.failure && processor.tally().panes == 0)
         return Fail(sourceName + ": " + report.failure->message);
+    // An empty schedule is no schedule: nothing checked must never read as all passing.
+    if (!onePane && processor.tally().panes == 0)
+        return Fail(sourceName + ": the schedule holds no panes: it has no rows below its header, "
+                                 "or no elements");
     if (std::string error; !target.Open(error))
         return Fail(error);
 

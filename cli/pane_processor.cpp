@@ -25,9 +25,14 @@ void PaneProcessor::Process(const RawPane& raw)
         if (messages_ && tally_.inputErrors <= kMessagesShown)
             std::fprintf(messages_, "glasscheck: %s\n", message_.c_str());
     } else {
+        TellDefaults(raw);
         outcome_ = runner_.Run(row_.pane);
         switch (outcome_.status) {
-        case PaneStatus::Ok: ++(outcome_.passes ? tally_.passed : tally_.failed); break;
+        case PaneStatus::Ok:
+            ++(outcome_.passes ? tally_.passed : tally_.failed);
+            if (outcome_.run.steps.plate.endRule == ThreeEdgeEndRule::BelowTable)
+                message_ = RowPlace(raw) + std::string(kBelowTableReason);
+            break;
         case PaneStatus::InvalidGeometry:
             ++tally_.invalidGeometry;
             message_ = RowPlace(raw) + "invalid geometry: " + outcome_.message;
@@ -38,10 +43,33 @@ void PaneProcessor::Process(const RawPane& raw)
     emit_(PaneReport{raw, row_, outcome_, message_});
 }
 
+// Defaults are never taken silently: the rows that took them are told, each list of columns
+// once as long as the rows that follow take the same, so that a schedule without a column
+// says so once rather than on every row.
+void PaneProcessor::TellDefaults(const RawPane& raw)
+{
+    const std::string defaults = DefaultedColumns(row_);
+    if (defaults.empty())
+        return;
+    ++rowsWithDefaults_;
+    if (!messages_ || defaults == defaultsLastTold_ || defaultsTold_ >= kMessagesShown)
+        return;
+    ++defaultsTold_;
+    defaultsLastTold_ = defaults;
+    std::fprintf(messages_, "glasscheck: %stook the dialog's defaults for %s\n",
+                 RowPlace(raw).c_str(), defaults.c_str());
+}
+
 void PaneProcessor::Conclude(bool withCounts)
 {
     if (!messages_)
         return;
+    if (rowsWithDefaults_ > 0)
+        std::fprintf(messages_,
+                     "glasscheck: %llu %s took the dialog's defaults for some columns (see the "
+                     "output's defaults column)\n",
+                     static_cast<unsigned long long>(rowsWithDefaults_),
+                     rowsWithDefaults_ == 1 ? "row" : "rows");
     if (tally_.inputErrors > kMessagesShown)
         std::fprintf(messages_,
                      "glasscheck: … and %llu more rows with input errors (see the "

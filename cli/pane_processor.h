@@ -42,11 +42,14 @@ public:
     void Process(const RawPane& raw);
     const Tally& tally() const { return tally_; }
 
-    // Ends the run's account on `messages`: the input errors not shown and the counts.
+    // Ends the run's account on `messages`: the input errors not shown, the rows that took
+    // defaults, and the counts.
     void Conclude(bool withCounts);
 
 private:
     static constexpr std::uint64_t kMessagesShown = 20;
+
+    void TellDefaults(const RawPane& raw);
 
     Emit emit_;
     std::FILE* messages_;
@@ -56,4 +59,7 @@ private:
     PaneOutcome outcome_;
     std::string message_;
     Tally tally_;
+    std::uint64_t rowsWithDefaults_ = 0;
+    std::uint64_t defaultsTold_ = 0;
+    std::string defaultsLastTold_; // a list is told again only when it changes
 };

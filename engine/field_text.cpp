@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr std::size_t kFloatFieldChars = 31; // the field's text is read through a 32-char buffer
-
 bool IsBlank(char ch)
 {
     return ch == ' ' || ch == '\t';
@@ -117,9 +115,19 @@ float ToFloat(double value)
 
 } // namespace
 
+bool FloatFieldTooLong(std::string_view text)
+{
+    std::string_view field = SkipBlanks(text);
+    while (!field.empty() && IsBlank(field.back()))
+        field.remove_suffix(1);
+    return FirstCharacters(field, kFloatFieldChars).size() < field.size();
+}
+
 std::optional<float> ParseFloatField(std::string_view text)
 {
-    const std::string_view field = SkipBlanks(FirstCharacters(text, kFloatFieldChars));
+    if (FloatFieldTooLong(text))
+        return std::nullopt;
+    const std::string_view field = SkipBlanks(text);
     const std::size_t length = DecimalNumberLength(field);
     const double value = length > 0 ? ToDouble(field.substr(0, length)) : 0.0;
     if (value == 0.0 && (field.empty() || field.front() != '0'))

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 #include "glass_calc.h"
 
@@ -38,6 +39,16 @@ CoefficientLookup LookUpCoefficients(std::span<const CoefficientRow> table, doub
 
 // How the three-edge type left its table.
 enum class ThreeEdgeEndRule { None, BelowTable, AboveTable };
+
+// Why a three-edge pane below the table has stresses and a deflection of 0, which do not pass:
+// for the results of glasscheck and for the sheet.
+inline constexpr std::string_view kBelowTableReason =
+    "three-edge support with a/b <= 0.05: the coefficient table starts at 0.05 and below it the "
+    "free edge is taken to carry nothing (m = 0, mu = 0), so the stresses and the deflection "
+    "are 0 and cannot pass";
+inline constexpr std::string_view kBelowTableReasonChinese =
+    "三边支承且 a/b ≤ 0.05：系数表自 0.05 起，其下自由边按不承担荷载计（m = 0，μ = 0），"
+    "应力与挠度均为 0，不能作为满足要求";
 
 // Every value that UpdateCoefficients derives, with the ratio and table rows behind them.
 struct PlateCoefficientSteps {

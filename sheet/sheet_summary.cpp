@@ -85,5 +85,9 @@ std::string SummarySection(const PaneRun& run, std::string_view number)
                      "。</p>\n"
                : "<p class=\"conclusion\">结论：应力或挠度超过限值，验算" + VerdictMark(false) +
                      "。</p>\n";
-    return SectionHeading(number, "计算结果") + t.Html() + conclusion;
+    const std::string why =
+        b.plate.endRule == ThreeEdgeEndRule::BelowTable
+            ? "<p class=\"conclusion\">" + std::string(kBelowTableReasonChinese) + "。</p>\n"
+            : std::string();
+    return SectionHeading(number, "计算结果") + t.Html() + conclusion + why;
 }

@@ -91,10 +91,11 @@ void CDataExchange::Text(int id, float& value, FieldUse use)
         WriteField(edit, FromUtf8(FormatFloatField(ReadableFieldValue(value))));
         return;
     }
-    const std::optional<float> read = ParseFloatField(edit->text().toStdString());
+    const std::string text = edit->text().toStdString();
+    const std::optional<float> read = ParseFloatField(text);
     if (!read) {
         if (use == FieldUse::Used)
-            Fail(FromUtf8(kMessageNotANumber));
+            Fail(FromUtf8(FloatFieldTooLong(text) ? kMessageNumberTooLong : kMessageNotANumber));
         return;
     }
     value = *read;

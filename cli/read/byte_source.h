@@ -9,6 +9,11 @@
 #include <string_view>
 #include <vector>
 
+// The most a reader looks through for the end of a record it cannot keep (a line, a JSON
+// element) before it takes the input for endless or binary and stops: no schedule has a
+// record of this size, and /dev/zero has no end.
+inline constexpr std::uint64_t kEndlessRecordBytes = 16u << 20;
+
 class ByteSource {
 public:
     static constexpr int kEnd = -1;

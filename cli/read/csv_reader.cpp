@@ -35,6 +35,8 @@ bool CsvReader::Next(CsvRecord& record)
     text_.clear();
     fieldEnds_.clear();
 
+    if (endless_)
+        return false;
     int ch = in_.Get();
     while (IsLineBreak(ch)) {
         if (ch == '\r' && in_.Peek() == '\n')
@@ -54,6 +56,9 @@ bool CsvReader::Next(CsvRecord& record)
         ch = in_.Get();
     }
 
+    if (endless_)
+        return false;
+    record.lastLine = lastLine_;
     std::size_t start = 0;
     for (const std::size_t fieldEnd : fieldEnds_) {
         record.fields.emplace_back(text_.data() + start, fieldEnd - start);
@@ -67,6 +72,7 @@ CsvReader::FieldEnd CsvReader::FinishField(int ch)
 {
     if (ch == ',')
         return FieldEnd::Separator;
+    lastLine_ = line_;
     if (ch == '\r' && in_.Peek() == '\n')
         in_.Get();
     if (IsLineBreak(ch))
@@ -76,8 +82,14 @@ CsvReader::FieldEnd CsvReader::FinishField(int ch)
 
 void CsvReader::SkipRestOfLine(int ch)
 {
-    while (!IsLineBreak(ch) && ch != ByteSource::kEnd)
+    std::uint64_t skipped = 0;
+    while (!IsLineBreak(ch) && ch != ByteSource::kEnd) {
+        if (++skipped > kEndlessRecordBytes) {
+            endless_ = true;
+            return;
+        }
         ch = in_.Get();
+    }
     FinishField(ch);
 }
 
@@ -143,6 +155,8 @@ CsvReader::FieldEnd CsvReader::ReadQuoted(int& ch, CsvRecord& record)
             return Unclosed(record, openedOn, firstBreakAt, true);
     }
 
+    if (firstBreakAt != std::string::npos)
+        record.quoteOpenedOn = openedOn;
     // After the closing quote only a separator or the end of the record may follow.
     ch = in_.Get();
     if (!EndsField(ch)) {

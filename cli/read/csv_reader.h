@@ -18,6 +18,8 @@ struct CsvRecord {
     std::uint64_t line = 0;               // line on which the record starts, from 1
     std::vector<std::string_view> fields; // valid until the next call of Next
     std::string problem;                  // empty when the record is well formed
+    std::uint64_t lastLine = 0;           // line on which the record ends
+    std::uint64_t quoteOpenedOn = 0;      // a quoted field that runs over lines opened here
 };
 
 class CsvReader {
@@ -30,6 +32,11 @@ public:
     // The next record; false at the end of the input. Lines that hold nothing at all are
     // passed over (they hold no field, not even an empty one).
     bool Next(CsvRecord& record);
+
+    // True when reading stopped at a line longer than kEndlessRecordBytes: the input is not a
+    // schedule, and the line it gave up on is `Line`.
+    bool Endless() const { return endless_; }
+    std::uint64_t Line() const { return line_; }
 
 private:
     enum class FieldEnd { Separator, RecordEnd };
@@ -49,4 +56,6 @@ private:
     std::string text_;                   // the fields of the record, one after another
     std::vector<std::size_t> fieldEnds_; // where each field ends in text_
     std::string afterBreak_;             // raw bytes after a line break inside quotes
+    std::uint64_t lastLine_ = 0;         // the line the last record ended on
+    bool endless_ = false;
 };

@@ -12,8 +12,16 @@ ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const
     input.SkipByteOrderMark();
     CsvReader reader(input);
     CsvRecord record;
+    const auto endless = [&] {
+        return ReadFailure{"line " + std::to_string(reader.Line()) + " runs on for more than " +
+                           std::to_string(kEndlessRecordBytes >> 20) +
+                           " MB without a line break: this is not a CSV schedule (binary or "
+                           "endless input?)"};
+    };
     if (!reader.Next(record)) {
-        if (!input.ReadError().empty())
+        if (reader.Endless())
+            report.failure = endless();
+        else if (!input.ReadError().empty())
             report.failure = ReadFailure{"cannot read: " + input.ReadError()};
         else
             report.failure = ReadFailure{"the file is empty: it has no header row and no panes"};
@@ -43,11 +51,10 @@ ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const
     const TableHeader header = ReadTableHeader(record);
     RawPane pane;
     pane.source = sourceName;
+    report.notes = HeaderNotes(header);
     if (header.missing) {
         FillPane(header, record, pane);
         sink(pane);
-    } else {
-        report.notes = DefaultedColumns(header);
     }
     while (reader.Next(record)) {
         if (AllBlank(record))
@@ -55,7 +62,9 @@ ReadReport ReadCsvSchedule(ByteSource& input, std::string_view sourceName, const
         FillPane(header, record, pane);
         sink(pane);
     }
-    if (!input.ReadError().empty())
+    if (reader.Endless())
+        report.failure = endless();
+    else if (!input.ReadError().empty())
         report.failure = ReadFailure{"reading stopped: " + input.ReadError()};
     return report;
 }

@@ -16,6 +16,14 @@ namespace {
 
 constexpr std::size_t kMaxElementBytes = 64 * 1024;
 constexpr int kNumberOverflow = 406; // nlohmann's id for a number beyond the double range
+constexpr int kEndless = -2;         // CutElement: no end within kEndlessRecordBytes
+
+ReadFailure EndlessFailure(std::uint64_t line)
+{
+    return ReadFailure{"the element on line " + std::to_string(line) + " runs on for more than " +
+                       std::to_string(kEndlessRecordBytes >> 20) +
+                       " MB: this is not a JSON schedule (binary or endless input?)"};
+}
 
 class PaneObjectHandler : public nlohmann::json_sax<nlohmann::json> {
 public:
@@ -141,24 +149,73 @@ private:
     int errorId_ = 0;
 };
 
+// Follows a JSON text byte by byte to tell what lies inside its strings.
+struct StringTracker {
+    bool inString = false;
+    bool escaped = false;
+
+    // Takes the next byte; true when it belongs to a string, its quotes included.
+    bool Take(char ch)
+    {
+        if (inString) {
+            if (escaped)
+                escaped = false;
+            else if (ch == '\\')
+                escaped = true;
+            else if (ch == '"')
+                inString = false;
+            return true;
+        }
+        inString = ch == '"';
+        return inString;
+    }
+};
+
+// JSON has an integer -0 that a parser reads as 0, where the field rule refuses the text
+// "-0": the element's integer minus zeros become texts, so that both readings agree.
+void QuoteMinusZeros(std::string& element)
+{
+    StringTracker strings;
+    for (std::size_t i = 0; i < element.size(); ++i) {
+        const char ch = element[i];
+        if (strings.Take(ch))
+            continue;
+        const bool minusZero = ch == '-' && i + 1 < element.size() && element[i + 1] == '0';
+        const char after = i + 2 < element.size() ? element[i + 2] : ' ';
+        if (minusZero && after != '.' && after != 'e' && after != 'E' &&
+            !(after >= '0' && after <= '9')) {
+            element.replace(i, 2, "\"-0\"");
+            i += 3;
+        }
+    }
+}
+
 // Parses one element into `pane`. A number beyond the double range stops nlohmann's parser;
 // it is turned into a text and the element parsed again, so that the field rules judge it
-// like any other text.
+// like any other text. An element with more such numbers than are turned is refused whole:
+// a value that is not read never leaves its column to a default.
 void ParseElement(std::string element, PaneObjectHandler& handler, RawPane& pane)
 {
-    for (int attempt = 0; attempt < 64; ++attempt) {
-        const std::vector<std::string> kept = pane.problems;
+    constexpr int kNumbersTurned = 64;
+    QuoteMinusZeros(element);
+    const std::vector<std::string> kept = pane.problems;
+    for (int turned = 0;; ++turned) {
+        pane.problems = kept;
+        pane.present.fill(false);
         handler.Begin();
         const bool parsed = nlohmann::json::sax_parse(element.begin(), element.end(), &handler);
         if (parsed || handler.LastErrorId() != kNumberOverflow)
-            break;
+            return;
         const std::string& token = handler.LastErrorToken();
         const std::size_t end = handler.LastErrorEnd();
-        if (end < token.size() || element.compare(end - token.size(), token.size(), token) != 0)
-            break;
+        if (turned == kNumbersTurned || end < token.size() ||
+            element.compare(end - token.size(), token.size(), token) != 0) {
+            pane.problems.push_back("not readable as JSON: more than " +
+                                    std::to_string(kNumbersTurned) +
+                                    " numbers beyond the range of a double");
+            return;
+        }
         element.replace(end - token.size(), token.size(), "\"" + token + "\"");
-        pane.problems = kept;
-        pane.present.fill(false);
     }
 }
 
@@ -190,25 +247,21 @@ int CutElement(JsonScanner& scanner, int ch, std::string& element, bool& tooLarg
     element.clear();
     tooLarge = false;
     int depth = 0;
-    bool inString = false, escaped = false;
+    StringTracker strings;
+    std::uint64_t scanned = 0;
     for (; ch != ByteSource::kEnd; ch = scanner.Get()) {
-        if (inString) {
-            if (escaped)
-                escaped = false;
-            else if (ch == '\\')
-                escaped = true;
-            else if (ch == '"')
-                inString = false;
-        } else if (ch == '"') {
-            inString = true;
-        } else if (ch == '{' || ch == '[') {
-            ++depth;
-        } else if (ch == '}' || ch == ']') {
-            if (depth == 0)
+        if (++scanned > kEndlessRecordBytes)
+            return kEndless;
+        if (!strings.Take(static_cast<char>(ch))) {
+            if (ch == '{' || ch == '[') {
+                ++depth;
+            } else if (ch == '}' || ch == ']') {
+                if (depth == 0)
+                    break;
+                --depth;
+            } else if (ch == ',' && depth == 0) {
                 break;
-            --depth;
-        } else if (ch == ',' && depth == 0) {
-            break;
+            }
         }
         if (element.size() < kMaxElementBytes)
             element += static_cast<char>(ch);
@@ -260,6 +313,7 @@ ReadReport ReadArray(ByteSource& in, RawPane& pane, const PaneSink& sink)
         return report;
     }
     std::string element;
+    std::uint64_t elements = 0;
     int ch = scanner.SkipBlanks();
     bool open = ch != ']';
     while (open) {
@@ -270,8 +324,13 @@ ReadReport ReadArray(ByteSource& in, RawPane& pane, const PaneSink& sink)
         pane.Clear();
         handler.Begin();
         pane.line = scanner.line;
+        pane.element = ++elements;
         bool tooLarge = false;
         const int end = CutElement(scanner, ch, element, tooLarge);
+        if (end == kEndless) {
+            report.failure = EndlessFailure(pane.line);
+            return report;
+        }
         if (end == ByteSource::kEnd)
             pane.problems.push_back(kCutShort);
         EmitElement(element, tooLarge, handler, pane, sink);
@@ -295,7 +354,10 @@ ReadReport ReadLines(ByteSource& in, RawPane& pane, const PaneSink& sink)
         ++line;
         element.clear();
         bool tooLarge = false;
+        std::uint64_t scanned = 0;
         for (; ch != ByteSource::kEnd && ch != '\n'; ch = in.Get()) {
+            if (++scanned > kEndlessRecordBytes)
+                return ReadReport{EndlessFailure(line), {}};
             if (element.size() < kMaxElementBytes)
                 element += static_cast<char>(ch);
             else

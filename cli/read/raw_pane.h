@@ -11,8 +11,9 @@
 #include "columns.h"
 
 struct RawPane {
-    std::string_view source; // file name, "<stdin>" or "command line"
-    std::uint64_t line = 0;  // line on which the row starts; 0 on the command line
+    std::string_view source;   // file name, "<stdin>" or "command line"
+    std::uint64_t line = 0;    // line on which the row starts; 0 on the command line
+    std::uint64_t element = 0; // its place in a JSON array, from 1; 0 in other formats
     std::array<std::string_view, kColumnCount> text{}; // valid until the reader's next row
     std::array<bool, kColumnCount> present{};          // the column (or key) is there at all
     // What was wrong with the row itself (a ragged row, an unclosed quote, an unknown column):
@@ -21,6 +22,7 @@ struct RawPane {
 
     void Clear()
     {
+        element = 0;
         text.fill({});
         present.fill(false);
         problems.clear();

@@ -64,21 +64,19 @@ TableHeader ReadTableHeader(const CsvRecord& record)
     return header;
 }
 
-std::string DefaultedColumns(const TableHeader& header)
+std::string HeaderNotes(const TableHeader& header)
 {
-    std::array<bool, kColumnCount> named{};
-    for (const auto& column : header.columnOf)
-        if (column)
-            named[IndexOf(*column)] = true;
-    std::string list;
-    for (int i = 0; i < kColumnCount; ++i) {
-        const ColumnInfo& info = InfoOf(static_cast<Column>(i));
-        if (named[i] || info.defaultText.empty())
-            continue;
-        list += (list.empty() ? "" : ", ") + std::string(info.name) + " " +
-                std::string(info.defaultText);
-    }
-    return list.empty() ? "" : "columns not in the file take the dialog's defaults: " + list;
+    constexpr std::size_t kFaultsTold = 10;
+    if (header.problems.empty() || header.missing)
+        return {};
+    const std::size_t faults = header.problems.size();
+    std::string notes = "the header row has " + std::to_string(faults) +
+                        (faults == 1 ? " fault" : " faults") + ", so every row is an input error: ";
+    for (std::size_t i = 0; i < faults && i < kFaultsTold; ++i)
+        notes += (i == 0 ? "" : "; ") + header.problems[i];
+    if (faults > kFaultsTold)
+        notes += "; and " + std::to_string(faults - kFaultsTold) + " more";
+    return notes;
 }
 
 bool AllBlank(const CsvRecord& record)
@@ -95,12 +93,28 @@ void FillPane(const TableHeader& header, const CsvRecord& record, RawPane& pane)
 {
     pane.Clear();
     pane.line = record.line;
-    pane.problems = header.problems;
+    if (!header.problems.empty()) {
+        pane.problems.push_back(header.problems.front());
+        if (header.problems.size() > 1)
+            pane.problems.back() += " (and " + std::to_string(header.problems.size() - 1) +
+                                    " more faults in the header)";
+    }
     if (!record.problem.empty())
         pane.problems.push_back(record.problem);
     if (!header.missing && record.fields.size() != header.columnOf.size())
         pane.problems.push_back("the row has " + Fields(record.fields.size()) + ", the header " +
                                 std::to_string(header.columnOf.size()));
+    // A quote left open in one cell takes the lines after it into that cell until some later
+    // quote closes it: a broken row that runs over lines says which ones it took.
+    if (!pane.problems.empty() && record.quoteOpenedOn > 0 &&
+        record.lastLine > record.quoteOpenedOn)
+        pane.problems.push_back("a quote opened on line " + std::to_string(record.quoteOpenedOn) +
+                                " took " +
+                                (record.lastLine == record.quoteOpenedOn + 1
+                                     ? "line " + std::to_string(record.lastLine)
+                                     : "lines " + std::to_string(record.quoteOpenedOn + 1) +
+                                           " to " + std::to_string(record.lastLine)) +
+                                " into its cell: those lines are not rows of their own");
     const std::size_t count = std::min(record.fields.size(), header.columnOf.size());
     for (std::size_t i = 0; i < count; ++i) {
         const std::optional<Column>& column = header.columnOf[i];

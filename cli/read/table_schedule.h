@@ -15,7 +15,7 @@ struct TableHeader {
     std::vector<std::optional<Column>> columnOf; // per field of a record
     std::vector<bool> unnamed;                   // per field: the header leaves it blank
     std::vector<bool> result;                    // per field: a result glasscheck wrote
-    std::vector<std::string> problems;           // for every row: unknown or repeated names
+    std::vector<std::string> problems;           // unknown or repeated names, told once
     bool missing = false;                        // the first record is data, not names
 
     // Makes room for `count` fields; those beyond the header's own have no name.
@@ -28,9 +28,9 @@ struct TableHeader {
 // over: a results file is read as the schedule it holds.
 TableHeader ReadTableHeader(const CsvRecord& record);
 
-// Columns the header leaves out take the dialog's defaults; the note that says which, once
-// (empty when there are none).
-std::string DefaultedColumns(const TableHeader& header);
+// A header's faults, told once for the whole file, the first few in full (empty when there are
+// none); each row carries only the first, with the count of the others.
+std::string HeaderNotes(const TableHeader& header);
 
 // A row of nothing but blank fields (spreadsheets write them below the last row) holds no
 // pane, just as an empty line holds none.

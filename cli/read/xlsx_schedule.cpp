@@ -121,8 +121,8 @@ ReadReport ReadXlsxSchedule(const std::string& path, ByteSource& input, std::str
         for (const XlsxCell& cell : row.cells)
             if (!cell.problem.empty())
                 header.problems.push_back("the header row is broken: " + cell.problem);
-        report.notes = DefaultedColumns(header);
     }
+    report.notes = HeaderNotes(header);
     while (reader->Next(row)) {
         MakeRecord(row, record);
         if (AllBlank(record) && !HasCellProblem(row))

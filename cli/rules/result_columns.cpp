@@ -34,7 +34,8 @@ constexpr OutputColumn kResults[] = {
     {"check_deflection", "", "pass or fail"},
     {"verdict", "", "pass when every check shown passes, else fail"},
     {"governing", "", "the check that decides the verdict"},
-    {"message", "", "why the pane was not checked"},
+    {"message", "", "why the pane was not checked, or why a result is what it is"},
+    {"defaults", "", "the columns the row left out, which took the dialog's defaults"},
 };
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "validation.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <optional>
 
 #include "choices.h"
@@ -34,6 +35,26 @@ struct RowReader {
     // unused instead of refused, and no range holds it.
     bool unused = false;
 
+    // A row's message stays short: the first few problems in full, the others counted.
+    static constexpr int kProblemsTold = 8;
+    int problems = 0;
+
+    void AddError(const std::string& what)
+    {
+        ++problems;
+        if (problems > kProblemsTold)
+            return;
+        if (!row.errors.empty())
+            row.errors += " | ";
+        row.errors += what;
+    }
+
+    void EndErrors()
+    {
+        if (problems > kProblemsTold)
+            row.errors += " | and " + std::to_string(problems - kProblemsTold) + " more problems";
+    }
+
     void Refuse(Column column, const std::string& what)
     {
         if (unused) {
@@ -41,9 +62,7 @@ struct RowReader {
             return;
         }
         row.state[IndexOf(column)] = FieldState::Refused;
-        if (!row.errors.empty())
-            row.errors += " | ";
-        row.errors += "column " + std::string(InfoOf(column).name) + ": " + what;
+        AddError("column " + std::string(InfoOf(column).name) + ": " + what);
     }
 
     std::string Quoted(Column column) const { return QuoteForMessage(raw.text[IndexOf(column)]); }
@@ -54,6 +73,12 @@ struct RowReader {
                                      std::string_view text)
     {
         const std::optional<float> value = ParseFloatField(text);
+        if (!value && FloatFieldTooLong(text)) {
+            Refuse(column, Quoted(column) + " is too long: a number may have at most " +
+                               std::to_string(kFloatFieldChars) + " characters (" +
+                               std::string(kMessageNumberTooLong) + ")");
+            return std::nullopt;
+        }
         if (!value) {
             Refuse(column, Quoted(column) + " is not a number (" + std::string(kMessageNotANumber) +
                                ")" + Allowed(column));
@@ -207,6 +232,14 @@ struct RowReader {
     }
 };
 
+bool GivesADimension(const RowReader& reader)
+{
+    for (const PaneInput side : {PaneInput::A, PaneInput::B, PaneInput::C, PaneInput::D})
+        if (reader.given[IndexOf(ColumnOf(side))])
+            return true;
+    return false;
+}
+
 // The inputs that decide which others a pane uses, read before them.
 bool Decides(Column column)
 {
@@ -248,11 +281,32 @@ void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults)
             reader.Complete(static_cast<Column>(i));
     for (int i = 0; i < kPaneInputCount; ++i)
         reader.HoldToZeroRule(static_cast<PaneInput>(i));
+    // A schedule's row must size its pane: a row without a single side given is far more likely
+    // a mistake (a key misspelt, an empty object) than a pane of the dialog's default size.
+    if (raw.line > 0 && row.errors.empty() && !GivesADimension(reader))
+        reader.AddError("no dimensions: the row gives none of a, b, c, d (the pane's sides and "
+                        "edge distances in mm)");
+    reader.EndErrors();
+}
+
+std::string DefaultedColumns(const CheckedRow& row)
+{
+    std::string list;
+    for (int i = 0; i < kColumnCount; ++i) {
+        if (row.state[i] != FieldState::Default)
+            continue;
+        const ColumnInfo& info = InfoOf(static_cast<Column>(i));
+        list += (list.empty() ? "" : ", ") + std::string(info.name) + " " + info.defaultText;
+    }
+    return list;
 }
 
 std::string RowPlace(const RawPane& raw)
 {
     if (raw.line == 0)
         return std::string(raw.source) + ": ";
-    return std::string(raw.source) + ":" + std::to_string(raw.line) + ": ";
+    std::string place = std::string(raw.source) + ":" + std::to_string(raw.line) + ": ";
+    if (raw.element > 0)
+        place += "element " + std::to_string(raw.element) + ": ";
+    return place;
 }

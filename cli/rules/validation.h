@@ -17,5 +17,10 @@
 // can be checked.
 void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults = kDefaultPane);
 
-// "schedule.csv:12: " or "command line: ", the start of every message about a row.
+// The columns of a checked row that took the dialog's defaults, as "terrain 1, t1 5"; empty
+// when the row gave every column its pane uses.
+std::string DefaultedColumns(const CheckedRow& row);
+
+// "schedule.csv:12: " or "command line: ", the start of every message about a row; in a JSON
+// array, "schedule.json:1: element 3: ".
 std::string RowPlace(const RawPane& raw);

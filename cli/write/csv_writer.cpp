@@ -25,6 +25,36 @@ void AppendField(std::string& out, std::string_view text)
     out += '"';
 }
 
+// A spreadsheet takes a cell that begins with one of these as a formula, which a label or a
+// message written here must never become.
+bool OpensAFormula(std::string_view text)
+{
+    return !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string::npos;
+}
+
+// A text that is a number as a whole ("-5", a refused value echoed back) is no formula.
+bool IsANumber(std::string_view text)
+{
+    if (!text.empty() && text.front() == '+')
+        text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return error == std::errc() && end == text.data() + text.size();
+}
+
+// Text cells that would open a formula get the leading apostrophe by which spreadsheets
+// keep a cell as text; numbers are never touched.
+void AppendTextField(std::string& out, std::string_view text)
+{
+    if (!OpensAFormula(text) || IsANumber(text)) {
+        AppendField(out, text);
+        return;
+    }
+    std::string guarded = "'";
+    guarded.append(text);
+    AppendField(out, guarded);
+}
+
 class CsvWriter : public TextPaneWriter {
 public:
     CsvWriter(std::FILE* out, std::vector<int> columns)
@@ -48,7 +78,7 @@ public:
             char integer[24];
             switch (cell.kind) {
             case CellKind::Empty: break;
-            case CellKind::Text: AppendField(buffer_, cell.text); break;
+            case CellKind::Text: AppendTextField(buffer_, cell.text); break;
             case CellKind::Float:
             case CellKind::Result: AppendSixDigits(buffer_, cell.shown); break;
             case CellKind::Ratio: AppendSixDigits(buffer_, cell.value); break;

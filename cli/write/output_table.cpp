@@ -8,6 +8,7 @@
 #include "nearest_name.h"
 #include "shown_values.h"
 #include "text_util.h"
+#include "validation.h"
 
 namespace {
 
@@ -195,8 +196,13 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
     }
     Cell* result = cell + kFirstResultColumn - 1;
     result[0] = Text(StatusName(out.status));
+    Cell& defaults = cell[count - 1]; // the last column, after the message
+    Cell& message = cell[count - 2];
     if (!report.message.empty())
-        result[count - kFirstResultColumn] = Text(report.message);
+        message = Text(report.message);
+    defaults_ = out.status == PaneStatus::InputError ? std::string() : DefaultedColumns(row);
+    if (!defaults_.empty())
+        defaults = Text(defaults_);
     if (out.status != PaneStatus::Ok)
         return cells_;
 

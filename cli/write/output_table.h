@@ -60,4 +60,5 @@ public:
 private:
     std::vector<Cell> cells_;
     std::array<std::string, kColumnCount> cleaned_; // refused texts made safe to write
+    std::string defaults_;                          // the columns that took their defaults
 };

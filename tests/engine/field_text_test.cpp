@@ -49,9 +49,27 @@ const FloatCase kFloatCases[] = {
     {"OverflowReadsAsInfinity", "1e999", kInf},
     {"NegativeOverflow", "-1e999", -kInf},
     {"UnderflowToZeroIsRefused", "1e-999", std::nullopt},
-    {"OnlyThe31stCharacterCounts", "1" + std::string(30, ' ') + "x", 1.0f},
-    {"DigitsBeyond31AreCut", std::string(31, '1') + "99", 1.11111111e30f},
+    // Only 31 characters count: a longer number is refused, never read cut short.
+    {"ThirtyOneCharacters", "1.500000000000000000000000e+003", 1500.0f},
+    {"ThirtyOneCharactersInBlanks", "  " + std::string(31, '1') + " \t", 1.11111111e30f},
+    {"LongNumberIsNotCut", "1.50000000000000000000000000e+03", std::nullopt},
+    {"TextBeyond31IsNotIgnored", "1" + std::string(30, ' ') + "x", std::nullopt},
+    {"DigitsBeyond31AreNotCut", std::string(31, '1') + "99", std::nullopt},
 };
+
+TEST(FloatFieldLength, SaysWhenANumberIsTooLong)
+{
+    EXPECT_TRUE(FloatFieldTooLong("1.50000000000000000000000000e+03"));
+    EXPECT_TRUE(FloatFieldTooLong("1" + std::string(30, ' ') + "x"));
+    EXPECT_FALSE(FloatFieldTooLong(" " + std::string(31, '9') + "  "));
+    EXPECT_FALSE(FloatFieldTooLong("abc"));
+    // Characters, not bytes: 31 Han characters are within the count.
+    std::string han;
+    for (int i = 0; i < 31; ++i)
+        han += "五";
+    EXPECT_FALSE(FloatFieldTooLong(han));
+    EXPECT_TRUE(FloatFieldTooLong(han + "五"));
+}
 
 // Cases are named by their names in test listings.
 void PrintTo(const FloatCase& c, std::ostream* out)

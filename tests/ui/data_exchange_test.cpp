@@ -262,6 +262,11 @@ private slots:
                                               Idc::WindPressure,
                                               "请键入一个数。",
                                               {{Idc::WindPressure, 0.45f}}};
+        QTest::newRow("number longer than the field reads")
+            << Refusal{{{Idc::A, "1600"}, {Idc::B, "1.50000000000000000000000000e+03"}},
+                       Idc::B,
+                       "请键入一个不超过31个字符的数。",
+                       {{Idc::A, 1600}, {Idc::B, 1500}}};
         QTest::newRow("thickness beyond 32 bits") << Refusal{{{Idc::Thickness2, "4294967299"}},
                                                              Idc::Thickness2,
                                                              "“请填入一个在3和100之间的整数。”",
