@@ -17,16 +17,20 @@ trap 'rm -rf "$out_dir"' EXIT
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
-# Every output column but the line, in the order glasscheck writes them.
-columns=$("$glasscheck" --support four-edges -f csv | head -n 1 | sed -e 's/^id,line,/id,/')
+# Every output column but the line and the defaults, in the order glasscheck writes them: read
+# back, a row gives every column it uses, so it takes no defaults.
+columns=$("$glasscheck" --support four-edges -f csv | head -n 1 |
+  sed -e 's/^id,line,/id,/' -e 's/,defaults$//')
 
 # The two runs row by row (as JSON Lines, the message last): equal, but for the place at the
-# head of a message (each run names its own file and lines), and for the message of a row whose
+# head of a message (each run names its own file, lines and elements), and for the message of a row whose
 # text could not be written as it was (binary bytes, text in a code page), which is written
 # cleaned and read back as refused for what it then is.
 compare() { # FIRST AGAIN
   awk '
-    function without_place(row) { sub(/"message":"[^"]*:[0-9]+: /, "\"message\":\"", row); return row }
+    function without_place(row) {
+      sub(/"message":"[^"]*:[0-9]+: (element [0-9]+: )?/, "\"message\":\"", row); return row
+    }
     function without_message(row) { sub(/"message":.*/, "", row); return row }
     {
       first = without_place($0)
@@ -56,7 +60,7 @@ for schedule in "$@"; do
   if ! compare "$out_dir/first.jsonl" "$out_dir/again.jsonl"; then
     fail "$schedule: its results read back from $format check differently (< first, > again)"
   fi
-  if grep -E "unknown|take the dialog's defaults" "$out_dir/again.err"; then
+  if grep -E "unknown|the dialog's defaults" "$out_dir/again.err"; then
     fail "$schedule: the results in $format are not read as the schedule they hold"
   fi
 done
