@@ -9,9 +9,17 @@
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kFamilies = {
-    "Liberation Serif",    "Times New Roman", "DejaVu Serif", "Noto Serif CJK SC",
-    "Source Han Serif SC", "Songti SC",       "SimSun",       "serif"};
+// Symbola, an outline font, gives emoji in a label a glyph the PDF can embed (colour emoji
+// fonts are bitmaps, which Qt's PDF writer leaves blank).
+constexpr std::array<std::string_view, 9> kFamilies = {"Liberation Serif",
+                                                       "Times New Roman",
+                                                       "DejaVu Serif",
+                                                       "Noto Serif CJK SC",
+                                                       "Source Han Serif SC",
+                                                       "Songti SC",
+                                                       "SimSun",
+                                                       "Symbola",
+                                                       "serif"};
 
 constexpr char kFamilyName[] = "glasscalc sheet serif";
 

@@ -4,7 +4,10 @@
 // the text area is exactly the A4 page inside its margins.
 #include "sheet_pdf.h"
 
+#include <algorithm>
+
 #include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPageSize>
@@ -32,6 +35,21 @@ QSizeF BodySize(const QPdfWriter& writer)
     return QSizeF(writer.width(), writer.height() - FooterHeight());
 }
 
+} // namespace
+
+QString FooterLabel(const QString& label, const QFontMetricsF& metrics, double width,
+                    const QString& left, const QString& right)
+{
+    // Centred, the label has the width between the wider of the two sides and its mirror, less
+    // a full-width space on each side; a longer one loses its middle, so that both its ends stay.
+    const double side =
+        std::max(metrics.horizontalAdvance(left), metrics.horizontalAdvance(right)) +
+        metrics.horizontalAdvance(QStringLiteral("　"));
+    return metrics.elidedText(label, Qt::ElideMiddle, std::max(0.0, width - 2 * side));
+}
+
+namespace {
+
 void DrawFooter(QPainter& painter, const QRectF& area, const SheetHeader& header,
                 const std::string& label, int page, int pages)
 {
@@ -43,8 +61,11 @@ void DrawFooter(QPainter& painter, const QRectF& area, const SheetHeader& header
     const QString left = QString::fromStdString(header.program + " " + header.version) +
                          QStringLiteral("　玻璃验算计算书　") + QString::fromStdString(header.date);
     const QString right = QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages);
+    const QFontMetricsF metrics(painter.font(), painter.device());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, left);
-    painter.drawText(area, Qt::AlignHCenter | Qt::AlignBottom, QString::fromStdString(label));
+    painter.drawText(
+        area, Qt::AlignHCenter | Qt::AlignBottom,
+        FooterLabel(QString::fromStdString(label), metrics, area.width(), left, right));
     painter.drawText(area, Qt::AlignRight | Qt::AlignBottom, right);
     painter.restore();
 }

@@ -12,6 +12,7 @@
 #include "sheet_header.h"
 #include "sheet_pane.h"
 
+class QFontMetricsF;
 class QPainter;
 class QPdfWriter;
 
@@ -40,3 +41,9 @@ private:
     // The support drawings, rendered once each: the PDF then holds each image once too.
     std::map<SupportType, QImage> pictures_;
 };
+
+// The pane's label as the footer of each page shows it: whole when it fits between the program's
+// line on the left and the page number on the right (`width` the footer's, in the metrics'
+// units), else shortened in its middle with an ellipsis so that it never runs over them.
+QString FooterLabel(const QString& label, const QFontMetricsF& metrics, double width,
+                    const QString& left, const QString& right);

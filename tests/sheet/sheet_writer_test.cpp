@@ -5,14 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "calculation_sheet.h"
+#include "sheet_fonts.h"
+#include "sheet_pdf.h"
 #include "sheet_reading.h"
 #include "test_panes.h"
 
@@ -131,6 +136,52 @@ TEST(SheetWriting, EachPaneNumbersItsOwnPages)
     }
     EXPECT_EQ(panesSeen, 2);
     EXPECT_EQ(numbers.back().first, numbers.back().second);
+}
+
+// A label too long for the footer loses its middle and keeps off the date and the page number.
+TEST(SheetFooter, ALongLabelIsShortenedToItsRoom)
+{
+    const QFontMetricsF metrics(SheetFont(7.5));
+    const QString left = QStringLiteral("glasscalc 1.0　玻璃验算计算书　2024-05-17");
+    const QString right = QStringLiteral("第 1 页 / 共 3 页");
+    const double width = 2000;
+    EXPECT_EQ(FooterLabel(QStringLiteral("W-1"), metrics, width, left, right), "W-1");
+
+    const QString label = QStringLiteral("BEGIN-") + QStringLiteral("幕墙东立面").repeated(60) +
+                          QStringLiteral("-END");
+    const QString shown = FooterLabel(label, metrics, width, left, right);
+    EXPECT_TRUE(shown.startsWith("BEGIN-") && shown.endsWith("-END")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QChar(0x2026)));
+    const double side = std::max(metrics.horizontalAdvance(left), metrics.horizontalAdvance(right));
+    EXPECT_LE(metrics.horizontalAdvance(shown), width - 2 * side);
+}
+
+// On the page, the footer of a pane with a long label still reads: date and page number.
+TEST(SheetFooter, ALongLabelLeavesTheFooterReadable)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("long.pdf");
+    const std::string label = "W-" + std::string(400, 'x');
+    const std::vector<SheetPane> panes{SheetPaneOf(label, RunOf(kDefaultPane))};
+    ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
+    const QRegularExpression footer(
+        QStringLiteral("2024-05-17\\s+W-x+…x+\\s+第\\s*1\\s*页\\s*/\\s*共\\s*\\d+\\s*页"));
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_FALSE(pages.empty());
+    EXPECT_TRUE(footer.match(QString::fromStdString(pages.front())).hasMatch()) << pages.front();
+}
+
+// Emoji in a label are drawn with an outline font the PDF embeds, not left blank.
+TEST(SheetFonts, EmojiInALabelComeOutInThePdf)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("emoji.pdf");
+    const std::vector<SheetPane> panes{SheetPaneOf("W-1 \U0001F3E2", RunOf(kDefaultPane))};
+    ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
+    QProcess fonts;
+    fonts.start(QStringLiteral(PDFFONTS), {path});
+    ASSERT_TRUE(fonts.waitForFinished());
+    EXPECT_TRUE(fonts.readAllStandardOutput().contains("Symbola"));
 }
 
 } // namespace
