@@ -110,7 +110,10 @@ float ToFloat(double value)
     if (std::fabs(value) > std::numeric_limits<float>::max())
         return value < 0 ? -std::numeric_limits<float>::infinity()
                          : std::numeric_limits<float>::infinity();
-    return static_cast<float>(value); // the field's member is a float
+    // A magnitude below the float range rounds to zero, and a zero has no sign: -0 would be
+    // written back as "-0", a text the field refuses.
+    const auto single = static_cast<float>(value); // the field's member is a float
+    return single == 0.0f ? 0.0f : single;
 }
 
 } // namespace

@@ -1,35 +1,22 @@
-// Any bytes as a schedule: the CSV reader must give the same records whatever the chunks they
-// arrive in, every row must come out of the schedule readers, the field rules must accept or
-// refuse every text without fault, and a pane they accept must check to finite loads. The
-// bytes are also read as a workbook, and as the worksheet and shared strings of a workbook put
-// together around them: its rows must come in order, within the grid and the row's bounds, and
-// come out of the schedule reader as panes.
-#include <algorithm>
+// Any bytes as a schedule: the CSV reader gives the same records whatever the chunks they
+// arrive in, every row comes out of the schedule readers, and a pane the field rules accept
+// checks to finite loads. No false pass: a row the reader accepts checks exactly like the same
+// texts given as the one-pane options, the pane and every result bit for bit.
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "choices.h"
 #include "csv_reader.h"
-#include "field_text.h"
+#include "fuzz_support.h"
 #include "pane_runner.h"
 #include "result_columns.h"
 #include "schedule_reader.h"
-#include "test_workbook.h"
 #include "text_util.h"
 #include "validation.h"
-#include "xlsx_sheet_reader.h"
 
 namespace {
-
-void Require(bool condition)
-{
-    if (!condition)
-        std::abort();
-}
 
 struct Record {
     std::uint64_t line;
@@ -52,20 +39,15 @@ std::vector<Record> ReadRecords(std::string_view bytes, std::size_t chunk)
     return records;
 }
 
-void CheckFieldRules(std::string_view text)
+bool SameFigure(const CheckFigure& a, const CheckFigure& b)
 {
-    if (const auto value = ParseFloatField(text))
-        Require(!std::isnan(*value));
-    ParseUnsignedField(text);
-    for (const Vocabulary* vocabulary : {&kTerrainVocabulary, &kSeismicVocabulary,
-                                         &kSupportVocabulary, &kBuildVocabulary, &kKindVocabulary})
-        if (const auto value = ParseChoice(*vocabulary, text))
-            Require(*value >= 0 && static_cast<std::size_t>(*value) < vocabulary->terms.size());
+    return a.shown == b.shown && SameBits(a.result, b.result) && SameBits(a.limit, b.limit);
 }
 
-struct PaneCounter {
+struct PaneChecker {
     PaneRunner runner;
     CheckedRow row;
+    CheckedRow asOptions;
     std::size_t panes = 0;
 
     void operator()(const RawPane& raw)
@@ -80,69 +62,42 @@ struct PaneCounter {
             Require(std::isfinite(results.charLoad) && std::isfinite(results.designLoad));
             Require(results.charLoad >= 0 && results.designLoad >= 0);
         }
+        // The same texts as glasscheck's one-pane options hand them on.
+        RawPane options;
+        options.source = "command line";
+        options.text = raw.text;
+        options.present = raw.present;
+        CheckRow(options, asOptions);
+        Require(asOptions.errors.empty());
+        Require(SamePane(asOptions.pane, row.pane));
+        const PaneOutcome again = runner.Run(asOptions.pane);
+        Require(again.status == outcome.status && again.passes == outcome.passes);
+        Require(SameFigure(again.stress1, outcome.stress1) &&
+                SameFigure(again.stress2, outcome.stress2) &&
+                SameFigure(again.deflection, outcome.deflection));
     }
 };
-
-void ReadSheet(std::unique_ptr<XlsxArchive> archive)
-{
-    std::string error;
-    const auto reader = archive ? XlsxSheetReader::Open(std::move(archive), "", error) : nullptr;
-    if (!reader)
-        return;
-    XlsxRow row;
-    std::uint64_t lastRow = 0;
-    while (reader->Next(row)) {
-        Require(row.number > lastRow && row.number <= 1048576);
-        lastRow = row.number;
-        std::size_t bytes = 0;
-        for (std::size_t i = 0; i < row.cells.size(); ++i) {
-            const XlsxCell& cell = row.cells[i];
-            Require(cell.column < 16384 && (i == 0 || cell.column > row.cells[i - 1].column));
-            Require(cell.text.empty() != cell.problem.empty());
-            bytes += cell.text.size();
-        }
-        Require(bytes <= XlsxSheetReader::kMaxRowBytes);
-    }
-}
-
-// The worksheet is the bytes up to the first NUL, the shared strings the bytes after it. That
-// workbook is also read as a schedule, as from standard input, into panes.
-void ReadWorkbooks(std::string_view bytes, PaneCounter& counter)
-{
-    std::string error;
-    ReadSheet(XlsxArchive::OpenMemory(bytes, error));
-
-    const std::size_t split = std::min(bytes.find('\0'), bytes.size());
-    ZipParts parts = SmallWorkbookParts();
-    parts["xl/worksheets/sheet1.xml"] = bytes.substr(0, split);
-    parts["xl/sharedStrings.xml"] = bytes.substr(std::min(split + 1, bytes.size()));
-    const std::string package = ZipPackage(parts);
-    ReadSheet(XlsxArchive::OpenMemory(package, error));
-    const auto input = ByteSource::FromMemory(package, 1 << 16);
-    ReadXlsxSchedule("-", *input, "fuzz.xlsx", "", [&](const RawPane& pane) { counter(pane); });
-}
 
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-    CheckFieldRules(bytes);
 
     const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 5;
-    const std::vector<Record> whole = ReadRecords(bytes, 1 << 16);
+    const std::vector<Record> whole = ReadRecords(bytes, WholeChunk(bytes));
     Require(ReadRecords(bytes, chunk) == whole);
 
     // Every record after the header that holds anything becomes one pane, and so does the
     // header itself when it names no column, input or result (the header is then missing).
-    PaneCounter counter;
+    PaneChecker checker;
     const auto csv = ByteSource::FromMemory(bytes, chunk);
     const ReadReport report =
-        ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { counter(pane); });
+        ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { checker(pane); });
     if (!report.failure) {
         // The schedule reader skips a byte-order mark before the header.
         const std::string_view body = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-        const std::vector<Record> records = ReadRecords(body, 1 << 16);
+        const std::vector<Record> records = ReadRecords(body, WholeChunk(body));
         std::size_t expected = 0;
         bool namesAColumn = false;
         for (std::size_t i = 0; i < records.size(); ++i) {
@@ -155,13 +110,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             expected += i > 0 && !blank ? 1 : 0;
         }
         expected += namesAColumn ? 0 : 1;
-        Require(counter.panes == expected);
+        Require(checker.panes == expected);
     }
 
     for (const ScheduleFormat format : {ScheduleFormat::JsonArray, ScheduleFormat::JsonLines}) {
         const auto json = ByteSource::FromMemory(bytes, chunk);
-        ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { counter(pane); });
+        ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { checker(pane); });
     }
-    ReadWorkbooks(bytes, counter);
     return 0;
 }

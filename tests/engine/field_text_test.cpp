@@ -49,6 +49,8 @@ const FloatCase kFloatCases[] = {
     {"OverflowReadsAsInfinity", "1e999", kInf},
     {"NegativeOverflow", "-1e999", -kInf},
     {"UnderflowToZeroIsRefused", "1e-999", std::nullopt},
+    {"BelowTheFloatRangeIsZero", "1e-210", 0.0f},
+    {"NegativeBelowTheFloatRangeIsZeroWithoutSign", "-10e-210", 0.0f},
     // Only 31 characters count: a longer number is refused, never read cut short.
     {"ThirtyOneCharacters", "1.500000000000000000000000e+003", 1500.0f},
     {"ThirtyOneCharactersInBlanks", "  " + std::string(31, '1') + " \t", 1.11111111e30f},
