@@ -3,11 +3,13 @@
 // stylesheet differ.
 #include "sheet_document.h"
 
+#include "code_editions.h"
 #include "sheet_fonts.h"
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "sheet_terms.h"
 #include "support_picture.h"
+#include "vocabulary.h"
 
 namespace {
 
@@ -75,6 +77,7 @@ std::string PictureHtml(SupportType support, SheetFlavour flavour)
 
 std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool pageBreak)
 {
+    const CodeEdition codes = pane.run.steps.codes;
     const std::string label = pane.label.empty() ? "—" : EscapeHtml(pane.label);
     return std::string("<h1") + (pageBreak ? " style=\"page-break-before: always\"" : "") +
            ">玻璃验算计算书</h1>\n<p class=\"pane-label\">" + label +
@@ -82,9 +85,12 @@ std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool page
            "<td class=\"headcell\" width=\"50%\">计算程序：" +
            EscapeHtml(header.program) + " " + EscapeHtml(header.version) +
            "</td><td class=\"headcell\" width=\"50%\" align=\"right\">计算日期：" +
-           EscapeHtml(header.date) + "</td></tr></table>\n" +
-           Citation("依据《建筑玻璃应用技术规程》JGJ113-2003、《玻璃幕墙工程技术规范》JGJ102-2003。"
-                    "荷载以 kN/m² 计，应力与挠度的计算中以 N/mm² 计；长度与厚度以 mm 计。");
+           EscapeHtml(header.date) +
+           "</td></tr><tr><td class=\"headcell\" colspan=\"2\">规范版本：" +
+           std::string(Caption(codes)) + "（" + std::string(RulesOf(codes).codesFollowed) +
+           "）</td></tr></table>\n" +
+           Citation("依据" + std::string(CodesCited(codes)) +
+                    "。荷载以 kN/m² 计，应力与挠度的计算中以 N/mm² 计；长度与厚度以 mm 计。");
 }
 
 std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlavour flavour,

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "glass_calc.h"
+
 // The code clauses of the input notes, as they stand there.
 inline constexpr std::string_view kClauseBuildingGlass =
     "《建筑玻璃应用技术规程》JGJ113-2003  4.1.2 按本规程式(4.1.1)计算的风荷载标准值小于0.75kPa"
@@ -15,3 +17,13 @@ inline constexpr std::string_view kWindFormula = "Wk = βgz × μs × μz × W0"
 inline constexpr std::string_view kPointSupportNote =
     "部分玻璃计算参照法国AVIS技术委员会的计算公式。六点支承玻璃假设三支点边两跨距离相等，控制跨长"
     "比0.3～1.5；点槽结合支承玻璃跨边比控制在0.5～2.0；四点嵌固玻璃控制跨长比大于0.1。";
+
+// The codes a sheet is calculated by, by their titles, as its head cites them.
+constexpr std::string_view CodesCited(CodeEdition codes)
+{
+    if (codes == CodeEdition::Current)
+        return "《建筑结构荷载规范》GB50009-2012、《工程结构通用规范》GB55001-2021、"
+               "《建筑与市政工程抗震通用规范》GB55002-2021、《玻璃幕墙工程技术规范》JGJ102-2003、"
+               "《建筑玻璃应用技术规程》JGJ113-2015";
+    return "《建筑玻璃应用技术规程》JGJ113-2003、《玻璃幕墙工程技术规范》JGJ102-2003";
+}

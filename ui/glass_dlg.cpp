@@ -22,10 +22,12 @@
 #include <span>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 
 #include "about_dlg.h"
 #include "bitmap_resources.h"
 #include "calculation_sheet.h"
+#include "codes_setting.h"
 #include "context_menu_key.h"
 #include "control_ids.h"
 #include "control_operations.h"
@@ -103,6 +105,9 @@ CGlassDlg::CGlassDlg(QWidget* parent)
 
     BindControls();
     ConnectHandlers();
+    m_templateTitle = windowTitle();
+    m_codes = StoredCodeEdition();
+    ShowCodes();
     // The keyboard as in a Windows dialog: one tab stop per radio group, arrows in the group's
     // order, Shift+F10 for the context menu.
     ApplyRadioGroupKeys(*this);
@@ -304,6 +309,7 @@ Pane CGlassDlg::TransferToEngine() const
     pane.directLoad = m_directLoad != 0;
     pane.charLoad = m_charLoad;
     pane.designLoad = m_designLoad;
+    pane.codes = m_codes;
     return pane;
 }
 
@@ -487,8 +493,45 @@ void CGlassDlg::OnDirectLoad()
 
 void CGlassDlg::OnInputNotes()
 {
-    CInputNotesDlg notes(this);
+    CInputNotesDlg notes(this, m_codes);
     RunModal(notes);
+}
+
+void CGlassDlg::OnCodes2003()
+{
+    ChooseCodes(CodeEdition::Edition2003);
+}
+
+void CGlassDlg::OnCodesCurrent()
+{
+    ChooseCodes(CodeEdition::Current);
+}
+
+// The marks and the sheet of the last check belong to the edition it ran by: with another
+// edition chosen they go, as after a refused geometry, so that no verdict of one edition stands
+// under the name of the other; the next check gives the chosen edition's.
+void CGlassDlg::ChooseCodes(CodeEdition codes)
+{
+    StoreCodeEdition(codes);
+    if (codes == m_codes)
+        return;
+    m_codes = codes;
+    ShowCodes();
+    ShowControl(m_stress1Mark, false);
+    ShowControl(m_stress2Mark, false);
+    ShowControl(m_deflectionMark, false);
+    m_lastCheck.reset();
+}
+
+// Only the captions change: the boxes keep their ticks, and the form's template its layout.
+void CGlassDlg::ShowCodes()
+{
+    setWindowTitle(m_codes == CodeEdition::Edition2003
+                       ? m_templateTitle
+                       : QStringLiteral("glasscalc — ") + FromUtf8(Caption(m_codes)));
+    for (const auto& [id, input] : {std::pair{Idc::MinLoad075, PaneInput::MinLoad075},
+                                    std::pair{Idc::MinLoad100, PaneInput::MinLoad100}})
+        Item<QAbstractButton>(id)->setText(QString::fromStdString(CaptionUnder(m_codes, input)));
 }
 
 bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
@@ -501,17 +544,24 @@ bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
         return true;
     }
     case Idm::ExportSheet: OnExportSheet(); return true;
+    case Idm::Codes2003: OnCodes2003(); return true;
+    case Idm::CodesCurrent: OnCodesCurrent(); return true;
     }
     return false;
 }
 
 // The sheet can be written once a check has run. A later check refused for its geometry keeps
 // the entry enabled: the last valid check, whose numbers the fields still show, is what the
-// sheet then shows.
+// sheet then shows. The two editions follow, the chosen one marked.
 QList<SystemMenuEntry> CGlassDlg::SystemMenuEntries() const
 {
+    const auto edition = [this](unsigned command, CodeEdition codes) {
+        return SystemMenuEntry{command, CodesMenuText(codes), true, true, m_codes == codes};
+    };
     return {{Idm::AboutBox, AboutBoxMenuText()},
-            {Idm::ExportSheet, ExportSheetMenuText(), m_lastCheck.has_value()}};
+            {Idm::ExportSheet, ExportSheetMenuText(), m_lastCheck.has_value()},
+            edition(Idm::Codes2003, CodeEdition::Edition2003),
+            edition(Idm::CodesCurrent, CodeEdition::Current)};
 }
 
 void CGlassDlg::OnExportSheet()

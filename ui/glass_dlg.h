@@ -12,6 +12,10 @@
 // the check whose numbers the fields show: "导出计算书" in the window menu -> OnExportSheet ->
 // the save dialog -> the sheet library writes the file.
 //
+// The edition of the codes is chosen in the window menu ("按2003版规范计算", "按现行规范计算")
+// and remembered between runs; the window title names it unless it is the 2003 one, and the two
+// lower-bound boxes name the least w_k the chosen edition takes for them.
+//
 // The other handlers only change the form: the support picture and the dimensions it takes,
 // the ply-2 controls of the build, the two exclusive minimum-load boxes, direct-load mode. The
 // form state they set lives in the controls alone; no member records it.
@@ -83,6 +87,9 @@ public:
     void OnMinLoad100();                // 1056: ticking it clears the 0.75 kPa box
     void OnDirectLoad();                // 1061 "输入": the two loads typed in, or computed
     void OnInputNotes();                // 1064 "输入说明"
+    // The window menu's editions of the codes: the check and the sheet follow the one chosen.
+    void OnCodes2003();    // "按2003版规范计算"
+    void OnCodesCurrent(); // "按现行规范计算"
 
     // A command of the window menu (or of the background's context menu). The program's own
     // commands, whatever their four lowest bits, run and return true: the about command opens
@@ -123,6 +130,9 @@ public:
     int m_minLoad100 = kDefaultPane.minLoad100;   // 1056
     int m_windPlus10 = kDefaultPane.windPlus10;   // 1055
     int m_directLoad = kDefaultPane.directLoad;   // 1061: the loads are typed in, not computed
+    // The edition of the codes, chosen in the window menu; the constructor takes the one
+    // chosen last.
+    CodeEdition m_codes = kDefaultPane.codes;
 
     // Controls the handlers show, hide, enable or give pictures.
     QLabel* m_directPicture = nullptr;     // 1068
@@ -190,7 +200,12 @@ private:
     // A signed check result as the member shows it: the magnitude, with the tick for a pass
     // and the cross for anything else.
     float ShowVerdict(QLabel* mark, double signedResult);
+    // Checks by another edition from now on, and remembers it for the next run.
+    void ChooseCodes(CodeEdition codes);
+    // The title and the captions of the lower-bound boxes as the chosen edition reads them.
+    void ShowCodes();
 
     QHash<int, QWidget*> m_controls; // by template number
+    QString m_templateTitle;         // the title of the 2003 edition, the template's
     bool m_initialized = false;      // OnInitDialog has run
 };

@@ -112,12 +112,27 @@ int main(int argc, char** argv)
             about.exec();
         },
         QStringLiteral("about"));
+    const auto saveContextMenu = [&dialog](const QString& name) {
+        SaveModal(
+            [&] {
+                QMenu menu(dialog.get());
+                AddSystemMenuEntries(menu, dialog->SystemMenuEntries());
+                menu.exec(dialog->mapToGlobal(QPoint(20, dialog->height() - 20)));
+            },
+            name);
+    };
+    saveContextMenu(QStringLiteral("context-menu"));
+
+    // The codes in force: the lower-bound boxes' captions, the check, the notes and the menu.
+    dialog->OnSysCommand(Idm::CodesCurrent, 0);
+    Click(*dialog, Idc::Check);
+    Save(*dialog, QStringLiteral("current-codes-check"));
     SaveModal(
         [&] {
-            QMenu menu(dialog.get());
-            AddSystemMenuEntries(menu, dialog->SystemMenuEntries());
-            menu.exec(dialog->mapToGlobal(QPoint(20, dialog->height() - 20)));
+            CInputNotesDlg notes(dialog.get(), CodeEdition::Current);
+            notes.exec();
         },
-        QStringLiteral("context-menu"));
+        QStringLiteral("current-codes-input-notes"));
+    saveContextMenu(QStringLiteral("current-codes-context-menu"));
     return 0;
 }

@@ -12,9 +12,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -71,8 +73,37 @@ QStringList ModalBoxCloser::Titles() const
     return titles;
 }
 
+namespace {
+
+// The tests never read or write the user's own settings: every test program keeps them in a
+// folder of its own, removed when it ends.
+struct TemporarySettings {
+    QTemporaryDir dir;
+    TemporarySettings()
+    {
+        if (!dir.isValid())
+            qFatal("no temporary folder for the settings");
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, dir.path());
+    }
+};
+const TemporarySettings kTemporarySettings;
+
+} // namespace
+
+void ForgetSettings()
+{
+    QSettings(QStringLiteral("glasscalc"), QStringLiteral("glasscalc")).clear();
+}
+
+QString SettingsFolder()
+{
+    return kTemporarySettings.dir.path();
+}
+
 void DialogTest::SetUp()
 {
+    ForgetSettings(); // each test opens the dialog as a first run does
     m_closer = std::make_unique<ModalBoxCloser>();
     if (m_opening == Opening::Dialog)
         m_dialog = OpenDialog();

@@ -75,6 +75,11 @@ private:
     Opening m_opening;
 };
 
+// The settings the dialog remembers live in a temporary folder of the test program's own
+// (SettingsFolder); ForgetSettings empties them, as before each test.
+void ForgetSettings();
+QString SettingsFolder();
+
 // A new dialog, shown and active, with its defaults in the controls.
 std::unique_ptr<CGlassDlg> OpenDialog();
 

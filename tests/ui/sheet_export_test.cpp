@@ -104,12 +104,13 @@ private slots:
         QFETCH(bool, enabled);
         for (Check check : checks)
             Run(check);
-        const QStringList expected{kAboutEntry, kExportEntry + (enabled ? "" : " (disabled)")};
+        const QStringList expected{kAboutEntry, kExportEntry + (enabled ? "" : " (disabled)"), "",
+                                   "按2003版规范计算", "按现行规范计算"};
         QCOMPARE(BackgroundMenuEntries(*m_dialog, Qt::Key_Escape), expected);
 
         // The Windows system menu takes the same entries.
         const QList<SystemMenuEntry> entries = m_dialog->SystemMenuEntries();
-        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.size(), 4);
         QCOMPARE(entries[1].command, Idm::ExportSheet);
         QCOMPARE(entries[1].text, kExportEntry);
         QCOMPARE(entries[1].enabled, enabled);
