@@ -162,19 +162,6 @@ std::optional<std::uint32_t> ParseUnsignedField(std::string_view text)
     return static_cast<std::uint32_t>(value);
 }
 
-char* WriteSixDigits(char* text, double value)
-{
-    // A sign on "nan" means nothing to a reader.
-    if (std::isnan(value)) {
-        constexpr std::string_view nan = "nan";
-        return std::copy(nan.begin(), nan.end(), text);
-    }
-    // Not printf: a graphical program runs in the user's locale, where "%g" may write a decimal
-    // comma that the field could not read back. to_chars writes "as if by printf" in the C
-    // locale, and many times faster.
-    return std::to_chars(text, text + kSixDigitsChars, value, std::chars_format::general, 6).ptr;
-}
-
 std::string FormatFloatField(double value)
 {
     char text[kSixDigitsChars];
