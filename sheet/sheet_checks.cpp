@@ -4,6 +4,7 @@
 #include <string>
 
 #include "check_run.h"
+#include "code_editions.h"
 #include "plate_checks.h"
 #include "sheet_markup.h"
 #include "sheet_sections.h"
@@ -164,19 +165,33 @@ std::string DeflectionSection(const PaneRun& run, std::string_view number)
     const std::string etaD = Sym("η", "d");
     const std::string tEta = Sym("t", "η");
 
+    // The 2003 edition takes the deflection under q_k with eta_d at whole millimetres of t_e;
+    // JGJ 102-2003 6.1.3 as printed takes it under w_k alone with t_e itself. A given load is
+    // taken as given.
+    const CodeEditionRules& rules = RulesOf(run.steps.codes);
+    const bool windAlone = !c.directLoad && rules.deflectionSeismicShare == 0.0;
+    const std::string load = windAlone ? Sym("w", "k") : kQk;
+
     StepTable t;
     t.Step("等效厚度", EquivalentFormula(c.build), EquivalentNumbers(c), Num(d.equivalentThickness),
            "mm");
     t.Step("弯曲刚度", "D = E · " + kTe + "³ / (12 (1 − ν²))，E = 72000 N/mm²，ν = 0.2",
            "72000 × " + Num(d.equivalentThickness) + "³ / (12 × (1 − 0.2²))", Num(d.rigidity),
            "N·mm");
-    t.Step("折减用厚度", tEta + " = " + kTe + " 取整（舍去小数）",
-           "⌊" + Num(d.equivalentThickness) + "⌋", Num(d.etaThickness), "mm");
-    t.Step("参数 θ", "θ = " + kQk + " · l⁴ / (E · " + tEta + "⁴)",
+    if (rules.wholeEtaThickness)
+        t.Step("折减用厚度", tEta + " = " + kTe + " 取整（舍去小数）",
+               "⌊" + Num(d.equivalentThickness) + "⌋", Num(d.etaThickness), "mm");
+    else
+        t.Value("折减用厚度", tEta + " = " + kTe + "（不取整，JGJ102-2003 6.1.3）",
+                Num(d.etaThickness), "mm");
+    if (windAlone)
+        t.Remark("荷载", "挠度在风荷载标准值作用下计算，不计地震作用（JGJ102-2003 6.1.3）：" +
+                             load + " = " + Num(d.characteristicLoad) + " N/mm²");
+    t.Step("参数 θ", "θ = " + load + " · l⁴ / (E · " + tEta + "⁴)",
            Num(d.characteristicLoad) + " × " + l + "⁴ / (72000 × " + Num(d.etaThickness) + "⁴)",
            Num(d.reduction.theta), "");
     ReductionRows(t, d.reduction, etaD, d.reduction.eta);
-    t.Step("最大挠度", "d = μ · " + kQk + " · l⁴ · " + etaD + " / D",
+    t.Step("最大挠度", "d = μ · " + load + " · l⁴ · " + etaD + " / D",
            Num(run.steps.plate.mu) + " × " + Num(d.characteristicLoad) + " × " + l + "⁴ × " +
                Num(d.reduction.eta) + " / " + Num(d.rigidity),
            Num(ShownMagnitude(d.result)), "mm");

@@ -13,6 +13,14 @@ inline constexpr std::string_view kClauseBuildingGlass =
 inline constexpr std::string_view kClauseCurtainWall =
     "《玻璃幕墙工程技术规范》JGJ102-2003  5.3.2 玻璃幕墙的风荷载标准值应按下式计算，并且不应小于"
     "1.0kPa。";
+// The clauses of the wind load under the codes in force.
+inline constexpr std::string_view kClauseLoadCode2012 =
+    "《建筑结构荷载规范》GB50009-2012  8.1.1-2 围护结构的风荷载标准值按下式计算；8.1.2 基本风压"
+    "不得小于0.3kN/m²；8.2.1、8.6.1 风压高度变化系数与阵风系数。《工程结构通用规范》GB55001-2021  "
+    "4.6.5 阵风系数不应小于 1 + 0.7/√μz。";
+inline constexpr std::string_view kClauseLowerBoundCurrent =
+    "《玻璃幕墙工程技术规范》JGJ102-2003  5.3.2、《建筑玻璃应用技术规程》JGJ113-2015  5.1.2 "
+    "风荷载标准值不应小于1.0kPa。";
 inline constexpr std::string_view kWindFormula = "Wk = βgz × μs × μz × W0";
 inline constexpr std::string_view kPointSupportNote =
     "部分玻璃计算参照法国AVIS技术委员会的计算公式。六点支承玻璃假设三支点边两跨距离相等，控制跨长"
