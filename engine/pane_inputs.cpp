@@ -206,12 +206,10 @@ bool RefusesZero(const Pane& pane, PaneInput input)
 std::string CaptionUnder(CodeEdition codes, PaneInput input)
 {
     const CodeEditionRules& rules = RulesOf(codes);
-    double bound = 0.0; // kN/m², which is kPa
-    switch (input) {
-    case I::MinLoad075: bound = rules.lowerBound075; break;
-    case I::MinLoad100: bound = rules.lowerBound100; break;
-    default: return std::string(Describe(input).caption);
-    }
+    // Only the two lower-bound boxes name a number that depends on the edition.
+    if (input != I::MinLoad075 && input != I::MinLoad100)
+        return std::string(Describe(input).caption);
+    const double bound = input == I::MinLoad075 ? rules.lowerBound075 : rules.lowerBound100; // kPa
     // Two decimals with a point whatever the user's locale, as the 2003 captions write them.
     char number[32];
     const auto written =

@@ -82,7 +82,7 @@ TEST_P(CsvReaderCases, ReadsTheRecordsInAnyChunkSize)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rfc4180, CsvReaderCases, testing::ValuesIn(kCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CsvReader, ReportsAnOverlongRowAndGoesOn)
 {

@@ -110,7 +110,7 @@ TEST_P(XlsxCells, ReadAsASchedulesText)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbook, XlsxCells, testing::ValuesIn(kCells),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(XlsxRows, NumberedAsInTheSheetWithBlankRowsLeftOut)
 {
@@ -213,7 +213,7 @@ TEST_P(XlsxSheets, ChosenByNameOrFirstVisible)
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbook, XlsxSheets, testing::ValuesIn(kSheets),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(XlsxPackage, WhatIsNoWorkbookIsNamed)
 {

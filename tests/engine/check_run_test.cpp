@@ -37,7 +37,7 @@ TEST_P(WholeCheck, GivesTheDialogsFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSupportTypes, WholeCheck, testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(CheckRun, LeavesTheDeflectionsProductInEta)
 {

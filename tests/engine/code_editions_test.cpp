@@ -439,7 +439,7 @@ TEST_P(HandCalculation, GivesTheLoadsAndResults)
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSupportTypes, HandCalculation, testing::ValuesIn(kHandCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Given loads are given: the edition does not change them, only the rules of the resistance.
 TEST(CurrentEdition, LeavesGivenLoadsAsGiven)

@@ -93,7 +93,7 @@ TEST_P(FloatField, ReadsAsTheDialogReadsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, FloatField, testing::ValuesIn(kFloatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct UnsignedCase {
     const char* name;
@@ -133,7 +133,7 @@ TEST_P(UnsignedField, ReadsAsTheDialogReadsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, UnsignedField, testing::ValuesIn(kUnsignedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 struct FormatCase {
     const char* name;
@@ -167,7 +167,7 @@ TEST_P(FloatFormat, WritesAtMostSixSignificantDigits)
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, FloatFormat, testing::ValuesIn(kFormatCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // The dialog runs in the user's locale; a decimal comma would make the program refuse the text
 // it wrote itself. The test build makes a comma locale under LOCPATH when it can.

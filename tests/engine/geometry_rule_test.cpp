@@ -49,7 +49,7 @@ TEST_P(Geometry, AcceptsOnlyItsWindow)
 }
 
 INSTANTIATE_TEST_SUITE_P(SupportTypes, Geometry, testing::ValuesIn(kGeometries),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Geometry, SaysWhichRuleAndWindowItMisses)
 {

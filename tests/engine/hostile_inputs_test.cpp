@@ -318,7 +318,7 @@ TEST_P(FoundPasses, NowFailTheChecksTheyReach)
 }
 
 INSTANTIATE_TEST_SUITE_P(HostileInputs, FoundPasses, testing::ValuesIn(kFound),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HostileInputs, GeometryRuleRefusesUnusableSidesOnlyWhereTheSupportReadsThem)
 {

@@ -110,7 +110,7 @@ TEST_P(GoldenRun, EqualsTheOperationsAndGivesTheDialogsFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSupportTypes, GoldenRun, testing::ValuesIn(GoldenCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Panes of every kind, valid geometries and refused ones, computed and given loads, odd
 // thicknesses and out-of-range heights included.

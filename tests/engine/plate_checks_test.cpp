@@ -39,7 +39,7 @@ TEST_P(Reduction, InterpolatesTheEtaTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Thetas, Reduction, testing::ValuesIn(kReductions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Reduction, InnerRowIsReachedFromTheLowerInterval)
 {
@@ -80,7 +80,7 @@ TEST_P(Shares, FollowStiffnessAndBuild)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, Shares, testing::ValuesIn(kShares),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Shares, UnknownBuildHasNone)
 {
@@ -146,7 +146,7 @@ TEST_P(WorkedExampleChecks, GiveTheExpectedFigures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Builds, WorkedExampleChecks, testing::ValuesIn(kWorked),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(WorkedExampleChecks, ThetaOfTheMonolithicPane)
 {

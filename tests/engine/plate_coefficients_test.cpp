@@ -51,7 +51,7 @@ TEST_P(Strength, FollowsKindAndThicknessBand)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Strength, testing::ValuesIn(kStrengths),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Strength, MonolithicPaneStillGetsAPly2Value)
 {
@@ -115,7 +115,7 @@ TEST_P(Coefficients, MatchTheTables)
 }
 
 INSTANTIATE_TEST_SUITE_P(SupportTypes, Coefficients, testing::ValuesIn(kCoefficients),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Coefficients, RatioOnAnInnerRowGivesThatRowFromEitherSide)
 {
@@ -160,7 +160,7 @@ TEST_P(FirstRow, TakesTheFirstRowAndItsScaling)
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowEnds, FirstRow, testing::ValuesIn(kFirstRows),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // Inputs that give no coefficient at all: the checks must fail, not pass on a made-up value.
 struct NoCoefficientCase {
@@ -192,7 +192,7 @@ TEST_P(NoCoefficient, FailsEveryCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometries, NoCoefficient, testing::ValuesIn(kNoCoefficient),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(Coefficients, UnknownGlassKindFailsItsPly)
 {

@@ -71,7 +71,7 @@ TEST_P(WindOptions, ApplyBoundBeforeIncrease)
 }
 
 INSTANTIATE_TEST_SUITE_P(TerrainBAt10m, WindOptions, testing::ValuesIn(kWindOptions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SurfaceLoads, NoPressureLeavesTheLowerBound)
 {
@@ -125,7 +125,7 @@ TEST_P(HeightAndGust, FollowTheTerrain)
 }
 
 INSTANTIATE_TEST_SUITE_P(Terrains, HeightAndGust, testing::ValuesIn(kHeights),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SurfaceLoads, FloorsHoldUpToTheirHeights)
 {
@@ -229,7 +229,7 @@ TEST_P(UndefinedWind, FailsEveryCheck)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heights, UndefinedWind, testing::ValuesIn(kUndefinedWind),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SurfaceLoads, UnknownSeismicLevelFailsTheChecks)
 {

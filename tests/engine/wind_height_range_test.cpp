@@ -42,6 +42,6 @@ TEST_P(Heights, LieInOrOutsideTheTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(TerrainsAndHeights, Heights, testing::ValuesIn(kHeights),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_P(HeightNotes, AppearExactlyWhenTheHeightCallsForThem)
 }
 
 INSTANTIATE_TEST_SUITE_P(TerrainsAndHeights, HeightNotes, testing::ValuesIn(kNotes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(HeightNotes, NameTheGradientHeightOfTheTerrain)
 {

@@ -223,6 +223,6 @@ TEST_P(SheetNumbers, PdfTextShowsTheEnginesSteps)
 }
 
 INSTANTIATE_TEST_SUITE_P(WholeCheckTable, SheetNumbers, testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -168,7 +168,7 @@ TEST_P(SheetFormats, TheExtensionChoosesAndThePathIsKeptAsGiven)
 }
 
 INSTANTIATE_TEST_SUITE_P(Extensions, SheetFormats, testing::ValuesIn(kFormats),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(SheetOutput, AnUnwritablePathIsReported)
 {
@@ -288,6 +288,6 @@ TEST_P(OddPanes, FailOnTheSheetAsInTheDialog)
 }
 
 INSTANTIATE_TEST_SUITE_P(ChecksThatCannotPass, OddPanes, testing::ValuesIn(kOddPanes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace

@@ -185,8 +185,8 @@ TEST_P(SheetPagination, HeadingsStandOnThePageOfTheirTablesFirstRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(PageHeights, SheetPagination, testing::ValuesIn(kPageHeights),
-                         [](const auto& info) {
-                             return "Dots" + std::to_string(static_cast<int>(info.param));
+                         [](const auto& test) {
+                             return "Dots" + std::to_string(static_cast<int>(test.param));
                          });
 
 } // namespace

@@ -94,8 +94,8 @@ TEST_P(SheetWriting, APaneWithoutASheetIsNotWritten)
 
 INSTANTIATE_TEST_SUITE_P(Formats, SheetWriting,
                          testing::Values(SheetFormat::Html, SheetFormat::Pdf),
-                         [](const auto& info) {
-                             return info.param == SheetFormat::Pdf ? "Pdf" : "Html";
+                         [](const auto& test) {
+                             return test.param == SheetFormat::Pdf ? "Pdf" : "Html";
                          });
 
 TEST(SheetWriting, TheHtmlFileIsTheDocumentOfAllItsPanes)

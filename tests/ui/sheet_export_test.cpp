@@ -121,7 +121,7 @@ private slots:
     void commandBeforeValidCheck()
     {
         Run(Check::InvalidGeometry);
-        const int notes = m_closer->Boxes().size();
+        const qsizetype notes = m_closer->Boxes().size();
         m_answer = {InDir("sheet.html"), HtmlSheetFilter()};
         QVERIFY(m_dialog->OnSysCommand(Idm::ExportSheet | 0x3, 0));
         QVERIFY(m_offered.isEmpty());
