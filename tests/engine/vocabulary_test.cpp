@@ -12,7 +12,7 @@ TEST(Vocabulary, ValuesAreTheirPositionsAndKeysDiffer)
 {
     for (const Vocabulary* vocabulary :
          {&kTerrainVocabulary, &kSeismicVocabulary, &kSupportVocabulary, &kBuildVocabulary,
-          &kKindVocabulary}) {
+          &kKindVocabulary, &kCodesVocabulary}) {
         std::set<std::string_view> keys;
         for (std::size_t i = 0; i < vocabulary->terms.size(); ++i) {
             const Term& term = vocabulary->terms[i];
