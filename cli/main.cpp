@@ -290,7 +290,7 @@ int Run(Options& options)
         input = ByteSource::Open(options.schedule, error);
         if (!input)
             return Fail(sourceName + ": " + error);
-        if (std::string error; !OutputsSpareSchedule(options, input->Descriptor(), error))
+        if (!OutputsSpareSchedule(options, input->Descriptor(), error))
             return Fail(error);
     }
 

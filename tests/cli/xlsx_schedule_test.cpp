@@ -77,8 +77,8 @@ TEST(XlsxSchedule, RowsAreReadUnderTheHeader)
     ASSERT_FALSE(read.report.failure) << read.report.failure->message;
     EXPECT_EQ(read.rows, (std::vector<std::string>{"line 2: id=GL-01 t1= a=1500",
                                                    "line 5: id=W2 t1=8 a=1234.5678"}));
-    EXPECT_NE(read.report.notes.find("columns not in the file take the dialog's defaults"),
-              std::string::npos);
+    // The results column "status" is passed over, not a fault of the header.
+    EXPECT_EQ(read.report.notes, "");
 }
 
 TEST(XlsxSchedule, CellsThatHoldNoInputMakeTheirRowAnInputError)
