@@ -74,7 +74,7 @@ TEST_P(CurrentHeightNotes, FollowTheCutOffAndGradientHeights)
 }
 
 INSTANTIATE_TEST_SUITE_P(TerrainsAndHeights, CurrentHeightNotes, testing::ValuesIn(kNotes),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // One pane per support type with its loads by hand (GB 50009-2012 8.1.1-2, 8.2.1, 8.6.1,
 // GB 55001-2021 4.6.2, 4.6.5, 3.1.13, GB 55002-2021 4.3.2, JGJ 102-2003 5.3.2, 5.3.4), as the
@@ -172,7 +172,7 @@ TEST_P(CurrentEditionSheet, ShowsTheLoadsWorkedOutByHand)
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSupportTypes, CurrentEditionSheet, testing::ValuesIn(kHandCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 // What the reviewer reads of the edition: its name and codes in the head, the clauses of the
 // wind load, the factors of the combination, the deflection under w_k with t_e uncut. The
