@@ -75,7 +75,6 @@ public:
             if (i > 0)
                 buffer_ += ',';
             const Cell& cell = cells[static_cast<std::size_t>(columns_[i])];
-            char integer[24];
             switch (cell.kind) {
             case CellKind::Empty: break;
             case CellKind::Text: AppendTextField(buffer_, cell.text); break;
@@ -84,13 +83,7 @@ public:
             case CellKind::Ratio: AppendSixDigits(buffer_, cell.value); break;
             case CellKind::Input: AppendShortest(buffer_, cell.shown); break;
             case CellKind::Integer:
-            case CellKind::Flag:
-                buffer_ += std::string_view(
-                    integer,
-                    static_cast<std::size_t>(
-                        std::to_chars(integer, integer + sizeof integer, cell.integer).ptr -
-                        integer));
-                break;
+            case CellKind::Flag: AppendInteger(buffer_, cell.integer); break;
             }
         }
         buffer_ += '\n';

@@ -54,7 +54,6 @@ public:
                 buffer_ += ',';
             buffer_ += keys_[i];
             const Cell& cell = cells[static_cast<std::size_t>(columns_[i])];
-            char integer[24];
             switch (cell.kind) {
             case CellKind::Empty: buffer_ += "null"; break;
             case CellKind::Text: AppendString(buffer_, cell.text); break;
@@ -62,13 +61,7 @@ public:
             case CellKind::Input: AppendNumber(cell.shown); break;
             case CellKind::Result:
             case CellKind::Ratio: AppendNumber(cell.value); break;
-            case CellKind::Integer:
-                buffer_ += std::string_view(
-                    integer,
-                    static_cast<std::size_t>(
-                        std::to_chars(integer, integer + sizeof integer, cell.integer).ptr -
-                        integer));
-                break;
+            case CellKind::Integer: AppendInteger(buffer_, cell.integer); break;
             case CellKind::Flag: buffer_ += cell.integer ? "true" : "false"; break;
             }
         }

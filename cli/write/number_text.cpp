@@ -45,3 +45,9 @@ void AppendShortest(std::string& out, double value)
     const auto end = std::to_chars(text, text + sizeof text, value);
     out.append(text, end.ptr);
 }
+
+void AppendInteger(std::string& out, std::uint64_t value)
+{
+    char text[24]; // 20 digits hold any 64-bit value
+    out.append(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
