@@ -45,7 +45,7 @@ max_len_of() {
   case $1 in
     field_rules_fuzzer) echo 64 ;;
     workbook_fuzzer) echo 8192 ;;
-    *) echo 2048 ;;
+    *) echo 512 ;; # a header and a few rows: the readers' every state within a short run
   esac
 }
 

@@ -47,6 +47,7 @@ bool SameFigure(const CheckFigure& a, const CheckFigure& b)
 struct PaneChecker {
     PaneRunner runner;
     CheckedRow row;
+    RawPane options; // kept from row to row, as its texts' buffers are
     CheckedRow asOptions;
     std::size_t panes = 0;
 
@@ -63,7 +64,6 @@ struct PaneChecker {
             Require(results.charLoad >= 0 && results.designLoad >= 0);
         }
         // The same texts as glasscheck's one-pane options hand them on.
-        RawPane options;
         options.source = "command line";
         options.text = raw.text;
         options.present = raw.present;
@@ -78,44 +78,57 @@ struct PaneChecker {
     }
 };
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// Every record after the header that holds anything becomes one pane, and so does the header
+// itself when it names no column, input or result (the header is then missing).
+void CheckCsvSchedule(std::string_view bytes, std::size_t chunk, ByteSource& csv,
+                      PaneChecker& checker)
 {
-    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-
-    const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 5;
     const std::vector<Record> whole = ReadRecords(bytes, WholeChunk(bytes));
     Require(ReadRecords(bytes, chunk) == whole);
 
-    // Every record after the header that holds anything becomes one pane, and so does the
-    // header itself when it names no column, input or result (the header is then missing).
-    PaneChecker checker;
-    const auto csv = ByteSource::FromMemory(bytes, chunk);
     const ReadReport report =
-        ReadCsvSchedule(*csv, "fuzz.csv", [&](const RawPane& pane) { checker(pane); });
-    if (!report.failure) {
-        // The schedule reader skips a byte-order mark before the header.
-        const std::string_view body = bytes.substr(bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
-        const std::vector<Record> records = ReadRecords(body, WholeChunk(body));
-        std::size_t expected = 0;
-        bool namesAColumn = false;
-        for (std::size_t i = 0; i < records.size(); ++i) {
-            bool blank = !records[i].broken;
-            for (const std::string& field : records[i].fields) {
-                blank = blank && TrimBlanks(field).empty();
-                namesAColumn = namesAColumn ||
-                               (i == 0 && (FindColumn(field).has_value() || IsResultColumn(field)));
-            }
-            expected += i > 0 && !blank ? 1 : 0;
+        ReadCsvSchedule(csv, "fuzz.csv", [&](const RawPane& pane) { checker(pane); });
+    if (report.failure)
+        return;
+    // The schedule reader skips a byte-order mark before the header.
+    const bool bom = bytes.starts_with("\xEF\xBB\xBF");
+    const std::string_view body = bytes.substr(bom ? 3 : 0);
+    const std::vector<Record> records = bom ? ReadRecords(body, WholeChunk(body)) : whole;
+    std::size_t expected = 0;
+    bool namesAColumn = false;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        bool blank = !records[i].broken;
+        for (const std::string& field : records[i].fields) {
+            blank = blank && TrimBlanks(field).empty();
+            namesAColumn = namesAColumn ||
+                           (i == 0 && (FindColumn(field).has_value() || IsResultColumn(field)));
         }
-        expected += namesAColumn ? 0 : 1;
-        Require(checker.panes == expected);
+        expected += i > 0 && !blank ? 1 : 0;
     }
+    expected += namesAColumn ? 0 : 1;
+    Require(checker.panes == expected);
+}
 
-    for (const ScheduleFormat format : {ScheduleFormat::JsonArray, ScheduleFormat::JsonLines}) {
-        const auto json = ByteSource::FromMemory(bytes, chunk);
-        ReadJsonSchedule(*json, "fuzz.json", format, [&](const RawPane& pane) { checker(pane); });
+} // namespace
+
+// The bytes are read as glasscheck reads a schedule on standard input: in the format their
+// first bytes show, the guess included. (A JSON reader stops at the first byte of anything
+// that does not open as JSON, so reading every input in all three formats would triple the
+// cost of a run for little.) They arrive in chunks of 1 to 5 bytes, as a pipe may hand them.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const std::size_t chunk = size == 0 ? 1 : 1 + data[0] % 5;
+    const auto source = ByteSource::FromMemory(bytes, chunk);
+    PaneChecker checker;
+    switch (const ScheduleFormat format = GuessScheduleFormat("-", *source)) {
+    case ScheduleFormat::Csv: CheckCsvSchedule(bytes, chunk, *source, checker); break;
+    case ScheduleFormat::JsonArray:
+    case ScheduleFormat::JsonLines:
+        ReadJsonSchedule(*source, "fuzz.json", format, [&](const RawPane& pane) { checker(pane); });
+        break;
+    case ScheduleFormat::Xlsx: // the workbook fuzzer's
+        break;
     }
     return 0;
 }

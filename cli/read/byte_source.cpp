@@ -85,19 +85,20 @@ void ByteSource::Unread(std::string_view bytes)
     end_ = next_ + pushedBack_.size();
 }
 
-void ByteSource::SkipByteOrderMark()
+bool ByteSource::SkipByteOrderMark()
 {
     if (Peek() != 0xEF)
-        return;
+        return false;
     Get();
     if (Peek() == 0xBB) {
         Get();
         if (Peek() == 0xBF) {
             Get();
-            return;
+            return true;
         }
         Unread("\xEF\xBB");
-        return;
+        return false;
     }
     Unread("\xEF");
+    return false;
 }

@@ -49,8 +49,8 @@ public:
     // Makes `bytes` the next bytes to be read, ahead of everything not yet read.
     void Unread(std::string_view bytes);
 
-    // Skips a UTF-8 byte-order mark at the very start.
-    void SkipByteOrderMark();
+    // Skips a UTF-8 byte-order mark at the very start; true when there was one.
+    bool SkipByteOrderMark();
 
     // The descriptor read from, or -1 for bytes in memory.
     int Descriptor() const { return fd_; }

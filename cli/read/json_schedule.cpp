@@ -416,7 +416,9 @@ ScheduleFormat GuessScheduleFormat(std::string_view path, ByteSource& input)
     if (endsWith(".xlsx") || StartsAsZip(input))
         return ScheduleFormat::Xlsx;
 
-    input.SkipByteOrderMark();
+    // What is looked at is put back whole, the byte-order mark with it, so that the reader
+    // skips one mark as it does in a file named on the command line, and no more.
+    const std::string mark = input.SkipByteOrderMark() ? "\xEF\xBB\xBF" : "";
     std::string blanks;
     int ch = input.Get();
     // Blanks are looked past only so far: a file of nothing but blanks is no JSON.
@@ -427,7 +429,7 @@ ScheduleFormat GuessScheduleFormat(std::string_view path, ByteSource& input)
     }
     if (ch != ByteSource::kEnd)
         blanks += static_cast<char>(ch);
-    input.Unread(blanks);
+    input.Unread(mark + blanks);
     if (ch == '{')
         return ScheduleFormat::JsonLines;
     // A .json file that does not open with '[' is still read as JSON, to be told it is not.

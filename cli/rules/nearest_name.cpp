@@ -1,28 +1,40 @@
-// Two-row dynamic programme; names are short, so the cost does not matter.
 #include "nearest_name.h"
 
 #include <algorithm>
-#include <vector>
+#include <array>
+#include <cstddef>
 
-std::size_t EditDistance(std::string_view a, std::string_view b)
+namespace {
+
+constexpr std::size_t kComparedBytes = 32;
+
+// Two-row dynamic programme over the bytes of `name` (at most kComparedBytes, so that both
+// rows sit on the stack) and of `candidate`.
+std::size_t EditDistance(std::string_view name, std::string_view candidate)
 {
-    std::vector<std::size_t> previous(b.size() + 1);
-    std::vector<std::size_t> current(b.size() + 1);
-    for (std::size_t j = 0; j <= b.size(); ++j)
+    std::array<std::size_t, kComparedBytes + 1> rowA{};
+    std::array<std::size_t, kComparedBytes + 1> rowB{};
+    std::size_t* previous = rowA.data();
+    std::size_t* current = rowB.data();
+    for (std::size_t j = 0; j <= name.size(); ++j)
         previous[j] = j;
-    for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t i = 1; i <= candidate.size(); ++i) {
         current[0] = i;
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            const std::size_t substitution = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, substitution});
+        for (std::size_t j = 1; j <= name.size(); ++j) {
+            const std::size_t substitution =
+                previous[j - 1] + (candidate[i - 1] == name[j - 1] ? 0 : 1);
+            current[j] = std::min(std::min(previous[j], current[j - 1]) + 1, substitution);
         }
         std::swap(previous, current);
     }
-    return previous[b.size()];
+    return previous[name.size()];
 }
+
+} // namespace
 
 std::string_view NearestName(std::string_view name, std::span<const std::string_view> candidates)
 {
+    name = name.substr(0, kComparedBytes);
     std::string_view best;
     std::size_t bestDistance = static_cast<std::size_t>(-1);
     for (const std::string_view candidate : candidates) {

@@ -44,6 +44,16 @@ case $case_name in
     [ "$(grep -c 'unknown column' err)" -le 25 ] || fail "unknown columns told on many lines"
     [ "$(stat -c %s out)" -lt 200000 ] || fail "results of $(stat -c %s out) bytes for 50 rows"
     [ "$(stat -c %s err)" -lt 50000 ] || fail "messages of $(stat -c %s err) bytes" ;;
+  stdin_reads_as_the_named_file)
+    # On standard input the format is guessed from the first bytes; what the guess looked at
+    # must reach the reader whole, so that a second byte-order mark is still a fault.
+    for marks in '' '\xEF\xBB\xBF' '\xEF\xBB\xBF\xEF\xBB\xBF' '\xEF\xBB\xBF \n'; do
+      printf "${marks}id,a,b\nP1,1500,1000\n" >s.csv
+      "$glasscheck" -q s.csv 2>err | sed 's/s\.csv/SOURCE/' >named; named_status=${PIPESTATUS[0]}
+      "$glasscheck" -q - <s.csv 2>err | sed 's/<stdin>/SOURCE/' >piped; status=${PIPESTATUS[0]}
+      [ "$status" -eq "$named_status" ] && cmp -s named piped ||
+        fail "the schedule opening with '$marks' reads differently on standard input"
+    done ;;
   *) echo "unknown case $case_name"; exit 2 ;;
 esac
 exit $failed
