@@ -2,8 +2,9 @@
 // panes (see mixed_schedule.h) checked by glasscheck from CSV to CSV, and the same panes, read
 // into memory beforehand, checked by the bare engine (CheckPane, as glasscheck runs it), both
 // on the first core, in one run. glasscheck's start-up is taken off (a run on the schedule's
-// header alone). The ratio printed is glasscheck's own work, reading the CSV and writing it,
-// to the engine's: (glasscheck − engine) / engine, at most 1 by the target.
+// header and first row: a schedule without rows is refused). The ratio printed is glasscheck's own
+// work, reading the CSV and writing it, to the engine's: (glasscheck − engine) / engine, at most 1
+// by the target.
 //
 //   overhead_bench [panes (default 500000)] [runs (default 5)]
 #include <sched.h>
@@ -113,13 +114,14 @@ int main(int argc, char** argv)
     }
     const std::string directory = pattern;
     const std::string schedule = directory + "/schedule.csv";
-    const std::string header = directory + "/header.csv";
+    const std::string oneRow = directory + "/one_row.csv";
     WriteMixedSchedule(schedule, rows);
     {
         std::ifstream in(schedule);
-        std::string first;
+        std::string header, first;
+        std::getline(in, header);
         std::getline(in, first);
-        std::ofstream(header) << first << '\n';
+        std::ofstream(oneRow) << header << '\n' << first << '\n';
     }
 
     PinToFirstCore();
@@ -128,10 +130,10 @@ int main(int argc, char** argv)
     std::vector<double> engine, whole, startup;
     for (int run = 0; run < runs; ++run) {
         engine.push_back(EngineSeconds(panes));
-        startup.push_back(glasscheck.Seconds(header));
+        startup.push_back(glasscheck.Seconds(oneRow));
         whole.push_back(glasscheck.Seconds(schedule));
     }
-    for (const char* name : {"/schedule.csv", "/header.csv", "/results.csv", "/messages.txt"})
+    for (const char* name : {"/schedule.csv", "/one_row.csv", "/results.csv", "/messages.txt"})
         std::remove((directory + name).c_str());
     rmdir(directory.c_str());
 
