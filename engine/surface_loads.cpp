@@ -12,8 +12,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-constexpr double kGlassWeight = 0.0000256; // 25.6 kN/m³ as N/mm² per mm of thickness
-constexpr float kSeismicFactor = 5.0f;     // dynamic amplification of the glass panel
+constexpr float kSeismicFactor = 5.0f; // dynamic amplification of the glass panel
 constexpr double kKiloPascalToNPerMm2 = 0.001;
 
 } // namespace

@@ -6,6 +6,9 @@
 #include "glass_calc.h"
 #include "wind_profile_2012.h"
 
+// The weight density of glass, 25.6 kN/m³, as N/mm² of load per mm of glass thickness.
+constexpr double kGlassWeight = 0.0000256;
+
 // Constants of a ground-roughness category. A category outside A..D gets not-a-number values,
 // so that every load computed from it fails its check.
 struct TerrainConstants {

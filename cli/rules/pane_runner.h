@@ -1,25 +1,15 @@
 // Checks one pane through the engine's one check (pane_check.h) and sums up what the dialog
-// would show: each check with its limit, the verdict and the check that governs it.
+// would show: each check with its limit, the verdict and the check that governs it
+// (pane_verdict.h).
 #pragma once
 
 #include <string>
 
 #include "check_run.h"
 #include "pane_check.h"
+#include "pane_verdict.h"
 
 enum class PaneStatus { Ok, InvalidGeometry, InputError };
-
-// One of the three checks as the dialog shows it.
-struct CheckFigure {
-    bool shown = false; // stress 2 is not shown for a monolithic pane
-    double result = 0;  // the engine's signed result: negated when it fails
-    float limit = 0;    // strength design value (N/mm²) or deflection limit (mm)
-    bool Passes() const { return ::Passes(result); }
-    double Magnitude() const;   // what the dialog shows, before it is held as a float
-    double Utilisation() const; // magnitude ÷ limit
-};
-
-enum class Governing { Stress1, Stress2, Deflection };
 
 struct PaneOutcome {
     PaneStatus status = PaneStatus::Ok;
