@@ -144,4 +144,5 @@ void DefineOptions(CLI::App& app, Options& options)
     app.set_version_flag("--version", "glasscheck " GLASS_PROGRAM_VERSION,
                          "print the version and exit");
     AddPaneOptions(app, options);
+    AddAdviceOptions(app, options.advice);
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "advice_options.h"
 #include "columns.h"
 
 // What the command line asked for, as typed; Run resolves and checks it.
@@ -18,6 +19,7 @@ struct Options {
     std::string sheet;
     bool listColumns = false;
     bool quiet = false;
+    AdviceOptions advice;
     std::array<std::string, kColumnCount> pane;
     std::array<CLI::Option*, kColumnCount> paneOption{};
 };

@@ -13,6 +13,7 @@
 #include <unistd.h>
 #include <vector>
 
+#include "advice_options.h"
 #include "byte_source.h"
 #include "choices.h"
 #include "command_line.h"
@@ -45,6 +46,7 @@ struct Job {
     std::vector<int> columns;                     // indexes into OutputColumns(), in output order
     std::optional<ScheduleFormat> scheduleFormat; // when given; else guessed from the schedule
     std::string sourceName;                       // the schedule as messages name it
+    std::optional<BuildUpAdvisor> advisor;        // with --advise or advice columns
 };
 
 // --codes alone checks one pane unless a schedule is named; any other pane option does.
@@ -112,8 +114,7 @@ bool ResolveColumns(const Options& options, std::vector<int>& columns, std::stri
 {
     if (!options.columns.empty())
         return SelectOutputColumns(options.columns, columns, error);
-    for (std::size_t i = 0; i < OutputColumns().size(); ++i)
-        columns.push_back(static_cast<int>(i));
+    columns = DefaultOutputColumns(options.advice.advise);
     return true;
 }
 
@@ -149,6 +150,7 @@ bool ResolveJob(Options& options, Job& job, std::string& error)
         !ResolveSchedule(options, job.onePane, error) ||
         !ResolveOutputFormat(options, job.onePane, job.format, error) ||
         !ResolveColumns(options, job.columns, error) ||
+        !MakeAdvisor(options.advice, SelectsAdvice(job.columns), job.advisor, error) ||
         !ResolveScheduleFormat(options, job.scheduleFormat, error))
         return false;
     job.sourceName = options.schedule == "-" ? "<stdin>" : options.schedule;
@@ -327,6 +329,7 @@ int Run(Options& options)
     PaneOutput output(job.format, files);
     PaneProcessor processor([&output](const PaneReport& report) { output.Write(report); },
                             job.onePane ? nullptr : messages, job.defaults);
+    processor.Advise(job.advisor ? &*job.advisor : nullptr, job.onePane ? kAdviceListLength : 1);
     ReadReport report;
     try {
         Read(options, job.onePane, job.scheduleFormat, job.sourceName, files.input.get(), processor,

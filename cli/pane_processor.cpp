@@ -40,7 +40,10 @@ void PaneProcessor::Process(const RawPane& raw)
         case PaneStatus::InputError: break;
         }
     }
-    emit_(PaneReport{raw, row_, outcome_, message_});
+    const bool advised = advisor_ && outcome_.status == PaneStatus::Ok;
+    if (advised)
+        advice_ = advisor_->Advise(row_.pane, wanted_);
+    emit_(PaneReport{raw, row_, outcome_, message_, advised ? &advice_ : nullptr});
 }
 
 // Defaults are never taken silently: the rows that took them are told, each list of columns

@@ -39,6 +39,13 @@ public:
     {
     }
 
+    // From now on every ok pane also gets the `wanted` lightest build-ups that pass.
+    void Advise(BuildUpAdvisor* advisor, std::size_t wanted)
+    {
+        advisor_ = advisor;
+        wanted_ = wanted;
+    }
+
     void Process(const RawPane& raw);
     const Tally& tally() const { return tally_; }
 
@@ -58,6 +65,9 @@ private:
     CheckedRow row_;
     PaneOutcome outcome_;
     std::string message_;
+    BuildUpAdvisor* advisor_ = nullptr;
+    std::size_t wanted_ = 1;
+    Advice advice_;
     Tally tally_;
     std::uint64_t rowsWithDefaults_ = 0;
     std::uint64_t defaultsTold_ = 0;

@@ -73,7 +73,11 @@ int BuildUp::ThicknessCount() const
 
 double GlassMass(std::uint32_t thicknessMm)
 {
-    return kGlassWeight * thicknessMm * kSquareMillimetresPerSquareMetre / kNewtonsPerKilogram;
+    // The mass of 100 mm of glass is a whole number of kilograms per m² (256): taken first, it
+    // gives every mass as the decimal it is (17.92 kg/m², not 17.919999…).
+    const double per100Mm =
+        kGlassWeight * (kSquareMillimetresPerSquareMetre * 100.0 / kNewtonsPerKilogram);
+    return thicknessMm * per100Mm / 100.0;
 }
 
 Pane WithBuildUp(Pane pane, const BuildUp& buildUp)

@@ -34,6 +34,9 @@ inline constexpr std::uint32_t kPlySeries[] = {3, 4, 5, 6, 8, 10, 12, 15, 19};
 inline constexpr GlassKind kAdvisedKinds[] = {GlassKind::Float, GlassKind::HeatStrengthened,
                                               GlassKind::Tempered};
 
+// How many of the lightest passing build-ups a front end lists for one pane.
+inline constexpr std::size_t kAdviceListLength = 10;
+
 // What the advisor may change in a pane.
 struct AdvisorChoices {
     std::vector<std::uint32_t> thicknesses{std::begin(kPlySeries), std::end(kPlySeries)}; // mm

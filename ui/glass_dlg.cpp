@@ -26,6 +26,7 @@
 
 #include "about_dlg.h"
 #include "bitmap_resources.h"
+#include "build_up_advice_dlg.h"
 #include "calculation_sheet.h"
 #include "codes_setting.h"
 #include "context_menu_key.h"
@@ -322,22 +323,29 @@ float CGlassDlg::ShowVerdict(QLabel* mark, double signedResult)
     return ReadableFieldValue(std::fabs(signedResult));
 }
 
-void CGlassDlg::OnCheck()
+std::optional<Pane> CGlassDlg::ReadPane()
 {
     // A refused field has been reported, focused and selected: nothing is computed from a
     // value the dialog has just refused, and the field keeps its text for the user to correct.
     if (!UpdateData(true))
-        return;
+        return std::nullopt;
     const Pane pane = TransferToEngine();
     // The wind load grows with the height from the ground and has no value at the ground
     // itself; with the loads typed in, the height is not used.
     if (RefusesZero(pane, PaneInput::Height)) {
         RefuseField(this, Item<QLineEdit>(Idc::Height),
                     FromUtf8(Describe(PaneInput::Height).zeroRefused));
-        return;
+        return std::nullopt;
     }
+    return pane;
+}
 
-    const PaneRun run = CheckPane(pane, m_calc);
+void CGlassDlg::OnCheck()
+{
+    const std::optional<Pane> pane = ReadPane();
+    if (!pane)
+        return;
+    const PaneRun run = CheckPane(*pane, m_calc);
     m_thickness2 = run.pane.thickness2; // a ply-2 thickness of 0 has been taken as 3
     if (!run.checked()) {
         // The notes explain which dimensions each support type takes; the numbers of the last
@@ -546,6 +554,7 @@ bool CGlassDlg::OnSysCommand(unsigned command, qintptr parameter)
     case Idm::ExportSheet: OnExportSheet(); return true;
     case Idm::Codes2003: OnCodes2003(); return true;
     case Idm::CodesCurrent: OnCodesCurrent(); return true;
+    case Idm::AdviseBuildUp: OnAdviseBuildUp(); return true;
     }
     return false;
 }
@@ -560,8 +569,46 @@ QList<SystemMenuEntry> CGlassDlg::SystemMenuEntries() const
     };
     return {{Idm::AboutBox, AboutBoxMenuText()},
             {Idm::ExportSheet, ExportSheetMenuText(), m_lastCheck.has_value()},
+            {Idm::AdviseBuildUp, AdviseBuildUpMenuText()},
             edition(Idm::Codes2003, CodeEdition::Edition2003),
             edition(Idm::CodesCurrent, CodeEdition::Current)};
+}
+
+void CGlassDlg::OnAdviseBuildUp()
+{
+    const std::optional<Pane> pane = ReadPane();
+    if (!pane)
+        return;
+    BuildUpAdvisor advisor;
+    const Advice advice = advisor.Advise(*pane, kAdviceListLength);
+    // The notes explain which dimensions each support type takes, as after a check.
+    if (!advice.geometry.valid()) {
+        OnInputNotes();
+        return;
+    }
+    CBuildUpAdviceDlg table(this, advice);
+    if (RunModal(table) == QDialog::Accepted && table.Chosen())
+        UseBuildUp(*table.Chosen());
+}
+
+void CGlassDlg::UseBuildUp(const BuildUp& buildUp)
+{
+    const bool layered = buildUp.build != GlassBuild::Monolithic;
+    m_build = static_cast<int>(buildUp.build);
+    m_thickness1 = buildUp.thickness1;
+    if (layered)
+        m_thickness2 = buildUp.thickness2;
+    CDataExchange dx(*this, m_controls, false);
+    dx.Radio(Idc::BuildMonolithic, m_build);
+    dx.Text(Idc::Thickness1, m_thickness1);
+    m_kind1Combo->setCurrentIndex(static_cast<int>(buildUp.kind1));
+    if (layered) {
+        dx.Text(Idc::Thickness2, m_thickness2);
+        m_kind2Combo->setCurrentIndex(static_cast<int>(buildUp.kind2));
+        OnBuildLayered();
+    } else {
+        OnBuildMonolithic();
+    }
 }
 
 void CGlassDlg::OnExportSheet()

@@ -12,6 +12,10 @@
 // the check whose numbers the fields show: "导出计算书" in the window menu -> OnExportSheet ->
 // the save dialog -> the sheet library writes the file.
 //
+// The build-up advisor answers the reverse question from the same reading of the form:
+// "推荐玻璃配置" in the window menu -> OnAdviseBuildUp -> the table of the lightest build-ups that
+// pass (CBuildUpAdviceDlg) -> "采用" writes the chosen one into the form.
+//
 // The edition of the codes is chosen in the window menu ("按2003版规范计算", "按现行规范计算")
 // and remembered between runs; the window title names it unless it is the 2003 one, and the two
 // lower-bound boxes name the least w_k the chosen edition takes for them.
@@ -36,6 +40,7 @@
 #include <functional>
 #include <optional>
 
+#include "build_up_advisor.h"
 #include "glass_calc.h"
 #include "pane_check.h"
 #include "sheet_file.h"
@@ -100,6 +105,12 @@ public:
 
     // The entries this program adds to the window menu, in their order.
     QList<SystemMenuEntry> SystemMenuEntries() const;
+
+    // "推荐玻璃配置" in the window menu: reads the form as the check does (the same refusals, the
+    // input notes for a geometry the support type does not allow), then the table of the
+    // lightest build-ups that pass; the one taken with "采用" is written into the build, the
+    // thicknesses and the kinds, and nothing else. The check is not run.
+    void OnAdviseBuildUp();
 
     // "导出计算书" in the window menu: asks where, then writes the calculation sheet of the last
     // check with a valid geometry; reports a sheet that could not be written.
@@ -191,6 +202,12 @@ private:
     template <class Control> Control* Item(int id) const;
     void BindControls();
     void ConnectHandlers();
+    // The controls read into the members and handed over as a pane, as the check reads them;
+    // nothing when a field is refused (reported, focused and selected).
+    std::optional<Pane> ReadPane();
+    // A build-up into the members and their controls alone: the build with its ply-2 controls,
+    // ply 1's thickness and kind, and ply 2's for a laminated or insulating build-up.
+    void UseBuildUp(const BuildUp& buildUp);
     // Picture 1023, then b, c and d enabled as the support type takes them, in that order.
     void ShowSupportType(SupportType support);
     const QPixmap& SupportBitmap(SupportType support) const;

@@ -26,6 +26,11 @@ QString ExportSheetMenuText()
     return QStringLiteral("导出计算书(&S)……");
 }
 
+QString AdviseBuildUpMenuText()
+{
+    return QStringLiteral("推荐玻璃配置(&R)……");
+}
+
 QString CodesMenuText(CodeEdition codes)
 {
     return QStringLiteral("按%1计算").arg(QString::fromUtf8(Caption(codes)));

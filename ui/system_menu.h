@@ -16,10 +16,11 @@ class QWidget;
 // Commands of the window menu. The window system keeps the four lowest bits of a command for
 // itself, so every number here has them clear.
 namespace Idm {
-constexpr unsigned AboutBox = 16;     // opens the about box
-constexpr unsigned ExportSheet = 32;  // writes the calculation sheet of the last check
-constexpr unsigned Codes2003 = 64;    // checks by the 2003 edition of the codes
-constexpr unsigned CodesCurrent = 80; // checks by the codes in force
+constexpr unsigned AboutBox = 16;      // opens the about box
+constexpr unsigned ExportSheet = 32;   // writes the calculation sheet of the last check
+constexpr unsigned Codes2003 = 64;     // checks by the 2003 edition of the codes
+constexpr unsigned CodesCurrent = 80;  // checks by the codes in force
+constexpr unsigned AdviseBuildUp = 96; // lists the lightest build-ups that pass
 } // namespace Idm
 
 // String 101, the text of the about entry, with its access key.
@@ -27,6 +28,9 @@ QString AboutBoxMenuText();
 
 // The text of the entry that writes the calculation sheet (计算书), with its access key.
 QString ExportSheetMenuText();
+
+// The text of the entry that opens the build-up advisor's table, with its access key.
+QString AdviseBuildUpMenuText();
 
 // The text of the entry that chooses an edition of the codes: "按现行规范计算".
 QString CodesMenuText(CodeEdition codes);

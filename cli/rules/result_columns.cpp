@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "advice_columns.h"
 #include "text_util.h"
 
 namespace {
@@ -56,6 +57,9 @@ bool IsResultColumn(std::string_view name)
     if (wanted == kLine.name)
         return true;
     for (const OutputColumn& column : kResults)
+        if (column.name == wanted)
+            return true;
+    for (const OutputColumn& column : AdviceColumns())
         if (column.name == wanted)
             return true;
     return false;

@@ -19,5 +19,6 @@ const OutputColumn& LineColumn();
 // are written after the inputs.
 std::span<const OutputColumn> ResultColumns();
 
-// Whether `name` (blanks around it and ASCII case aside) is the line or one of the results.
+// Whether `name` (blanks around it and ASCII case aside) is the line, one of the results or one
+// of the advice columns (advice_columns.h).
 bool IsResultColumn(std::string_view name);

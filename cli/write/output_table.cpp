@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "advice_cells.h"
+#include "advice_columns.h"
 #include "choices.h"
 #include "nearest_name.h"
 #include "shown_values.h"
@@ -25,11 +27,13 @@ std::vector<OutputColumn> MakeColumns()
              i == 0 ? "input as read (defaults shown where the column is missing)" : "input"});
     }
     columns.insert(columns.end(), ResultColumns().begin(), ResultColumns().end());
+    columns.insert(columns.end(), AdviceColumns().begin(), AdviceColumns().end());
     return columns;
 }
 
 const std::vector<OutputColumn> kColumns = MakeColumns();
 constexpr int kFirstResultColumn = 2 + kPaneInputCount + 1; // load_characteristic
+const int kFirstAdviceColumn = static_cast<int>(kColumns.size() - AdviceColumns().size());
 
 Cell Text(std::string_view text)
 {
@@ -120,6 +124,23 @@ std::span<const OutputColumn> OutputColumns()
     return kColumns;
 }
 
+std::vector<int> DefaultOutputColumns(bool withAdvice)
+{
+    std::vector<int> columns;
+    const int end = withAdvice ? static_cast<int>(kColumns.size()) : kFirstAdviceColumn;
+    for (int i = 0; i < end; ++i)
+        columns.push_back(i);
+    return columns;
+}
+
+bool SelectsAdvice(std::span<const int> columns)
+{
+    for (const int column : columns)
+        if (column >= kFirstAdviceColumn)
+            return true;
+    return false;
+}
+
 bool SelectOutputColumns(std::string_view commaSeparated, std::vector<int>& selected,
                          std::string& error)
 {
@@ -196,8 +217,8 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
     }
     Cell* result = cell + kFirstResultColumn - 1;
     result[0] = Text(StatusName(out.status));
-    Cell& defaults = cell[count - 1]; // the last column, after the message
-    Cell& message = cell[count - 2];
+    Cell& defaults = cell[kFirstAdviceColumn - 1]; // the last of the results, after the message
+    Cell& message = cell[kFirstAdviceColumn - 2];
     if (!report.message.empty())
         message = Text(report.message);
     defaults_ = out.status == PaneStatus::InputError ? std::string() : DefaultedColumns(row);
@@ -227,5 +248,7 @@ std::span<const Cell> RowCells::Fill(const PaneReport& report)
     FillCheck(out.deflection, r[12], r[15], r[18], r[21]);
     r[22] = Text(out.passes ? "pass" : "fail");
     r[23] = Text(GoverningName(out.governing));
+    if (report.advice)
+        FillAdviceCells(*report.advice, std::span(cells_).subspan(kFirstAdviceColumn));
     return cells_;
 }

@@ -1,6 +1,7 @@
 // The columns of the output, the same for every format: the pane's id and line, its inputs as
 // read, its status, then the loads, the coefficients, the three checks with their limits and
-// utilisations, the verdict and the message. Each writer renders the cells in its own way.
+// utilisations, the verdict, the message and the defaults, and with --advise the lightest
+// passing build-up. Each writer renders the cells in its own way.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "build_up_advisor.h"
 #include "pane_input.h"
 #include "pane_runner.h"
 #include "raw_pane.h"
@@ -34,7 +36,14 @@ struct Cell {
     std::uint64_t integer = 0;
 };
 
+// Every column that can be written: the inputs and results, then the advice columns.
 std::span<const OutputColumn> OutputColumns();
+
+// The columns written unless --columns names others: all, the advice columns only with advice.
+std::vector<int> DefaultOutputColumns(bool withAdvice);
+
+// Whether any of the columns is an advice column.
+bool SelectsAdvice(std::span<const int> columns);
 
 // The indexes of the named output columns, in the order named; an unknown name is an error
 // that names the nearest known one.
@@ -49,7 +58,8 @@ struct PaneReport {
     const RawPane& raw;
     const CheckedRow& row;
     const PaneOutcome& outcome;
-    const std::string& message; // the full message, with file and line; empty when ok
+    const std::string& message;     // the full message, with file and line; empty when ok
+    const Advice* advice = nullptr; // the build-up advice of an ok pane, when asked for
 };
 
 class RowCells {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "advice_table.h"
 #include "choices.h"
 #include "code_editions.h"
 #include "field_text.h"
@@ -164,5 +165,7 @@ std::string PaneSummary(const PaneReport& report)
 
     out += "\nVerdict: " + std::string(o.passes ? "pass" : "FAIL") + " (governed by " +
            std::string(GoverningName(o.governing)) + ")\n";
+    if (report.advice)
+        out += AdviceTable(*report.advice);
     return out;
 }

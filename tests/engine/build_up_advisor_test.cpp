@@ -240,7 +240,9 @@ TEST(BuildUpAdvisor, OrderByMassThenUtilisationThenThicknessesThenEnumeration)
         EXPECT_TRUE(ComesBefore(c.first, c.second)) << c.name;
         EXPECT_FALSE(ComesBefore(c.second, c.first)) << c.name;
     }
-    EXPECT_DOUBLE_EQ(GlassMass(10), 25.6); // 2560 kg/m³
+    // 2560 kg/m³, each mass the decimal it is, as a schedule writes it in full.
+    EXPECT_EQ(GlassMass(10), 25.6);
+    EXPECT_EQ(GlassMass(7), 17.92);
 }
 
 // The advice follows the edition of the codes: under the codes in force the lower bound of

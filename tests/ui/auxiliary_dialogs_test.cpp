@@ -325,13 +325,16 @@ private slots:
     void windowMenuEntries()
     {
         const QList<SystemMenuEntry> entries = m_dialog->SystemMenuEntries();
-        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[0].command, Idm::AboutBox);
         QCOMPARE(entries[0].text, QString("关于本程序(&A)……"));
         QVERIFY(entries[0].enabled);
         QCOMPARE(entries[1].command, Idm::ExportSheet);
-        QCOMPARE(entries[2].command, Idm::Codes2003);
-        QCOMPARE(entries[3].command, Idm::CodesCurrent);
+        QCOMPARE(entries[2].command, Idm::AdviseBuildUp);
+        QCOMPARE(entries[2].text, QString("推荐玻璃配置(&R)……"));
+        QVERIFY(entries[2].enabled);
+        QCOMPARE(entries[3].command, Idm::Codes2003);
+        QCOMPARE(entries[4].command, Idm::CodesCurrent);
     }
 
     // A right-click on the form's background offers the window menu's entries; its access key
@@ -339,8 +342,8 @@ private slots:
     void contextMenu()
     {
         QCOMPARE(BackgroundMenuEntries(*m_dialog, Qt::Key_A),
-                 (QStringList{"关于本程序(&A)……", "导出计算书(&S)…… (disabled)", "",
-                              "按2003版规范计算", "按现行规范计算"}));
+                 (QStringList{"关于本程序(&A)……", "导出计算书(&S)…… (disabled)",
+                              "推荐玻璃配置(&R)……", "", "按2003版规范计算", "按现行规范计算"}));
         QCOMPARE(m_closer->Titles(), QStringList{QString::fromUtf8(kAboutTitle)});
     }
 

@@ -123,6 +123,17 @@ int main(int argc, char** argv)
     };
     saveContextMenu(QStringLiteral("context-menu"));
 
+    // The build-up advisor's table: for the opening pane, and for a pane nothing saves.
+    SaveModal([&] { dialog->OnSysCommand(Idm::AdviseBuildUp, 0); }, QStringLiteral("advice"));
+    SetFieldText(*dialog, Idc::A, QStringLiteral("6000"));
+    SetFieldText(*dialog, Idc::B, QStringLiteral("6000"));
+    SetFieldText(*dialog, Idc::WindPressure, QStringLiteral("5"));
+    SaveModal([&] { dialog->OnSysCommand(Idm::AdviseBuildUp, 0); },
+              QStringLiteral("advice-nothing-passes"));
+    SetFieldText(*dialog, Idc::A, QStringLiteral("1500"));
+    SetFieldText(*dialog, Idc::B, QStringLiteral("1500"));
+    SetFieldText(*dialog, Idc::WindPressure, QStringLiteral("0.45"));
+
     // The codes in force: the lower-bound boxes' captions, the check, the notes and the menu.
     dialog->OnSysCommand(Idm::CodesCurrent, 0);
     Click(*dialog, Idc::Check);

@@ -104,13 +104,15 @@ private slots:
         QFETCH(bool, enabled);
         for (Check check : checks)
             Run(check);
-        const QStringList expected{kAboutEntry, kExportEntry + (enabled ? "" : " (disabled)"), "",
-                                   "按2003版规范计算", "按现行规范计算"};
+        const QStringList expected{
+            kAboutEntry,          kExportEntry + (enabled ? "" : " (disabled)"),
+            "推荐玻璃配置(&R)……", "",
+            "按2003版规范计算",   "按现行规范计算"};
         QCOMPARE(BackgroundMenuEntries(*m_dialog, Qt::Key_Escape), expected);
 
         // The Windows system menu takes the same entries.
         const QList<SystemMenuEntry> entries = m_dialog->SystemMenuEntries();
-        QCOMPARE(entries.size(), 4);
+        QCOMPARE(entries.size(), 5);
         QCOMPARE(entries[1].command, Idm::ExportSheet);
         QCOMPARE(entries[1].text, kExportEntry);
         QCOMPARE(entries[1].enabled, enabled);
