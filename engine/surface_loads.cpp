@@ -12,7 +12,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr float kNaNf = std::numeric_limits<float>::quiet_NaN();
 
-constexpr float kSeismicFactor = 5.0f; // dynamic amplification of the glass panel
 constexpr double kKiloPascalToNPerMm2 = 0.001;
 
 } // namespace
@@ -45,12 +44,9 @@ float SeismicInfluenceCoefficient(SeismicLevel level)
 namespace {
 
 // GB 50009-2001: mu_f and beta_gz = K (1 + 2 mu_f), mu_z = c r^e with its floor, at any height.
-void ApplyProfile2001(const CGlassCalc& calc, WindLoadSteps& s)
+void ApplyPowerLaws2001(const TerrainConstants& t, float heightM, WindLoadSteps& s)
 {
-    s.terrain = TerrainConstantsFor(calc.m_terrain);
-    const TerrainConstants& t = s.terrain;
-
-    s.heightRatio = static_cast<double>(calc.m_height) * 0.1f; // z / 10 m
+    s.heightRatio = static_cast<double>(heightM) * 0.1f; // z / 10 m
 
     // No lower bound on z here: below 10 m the fluctuation keeps growing as z falls.
     const double fluctuation =
@@ -67,6 +63,12 @@ void ApplyProfile2001(const CGlassCalc& calc, WindLoadSteps& s)
 
     const double fluctuationD = s.fluctuation;
     s.gustFactor = ((fluctuationD + fluctuationD) + 1.0) * t.gustK;
+}
+
+void ApplyProfile2001(const CGlassCalc& calc, WindLoadSteps& s)
+{
+    s.terrain = TerrainConstantsFor(calc.m_terrain);
+    ApplyPowerLaws2001(s.terrain, calc.m_height, s);
     // The pressure is held as a float, from mu_z as the record holds it.
     s.rawPressure = static_cast<float>(static_cast<double>(s.heightCoeff) * s.basicPressure *
                                        calc.m_shapeCoeff * s.gustFactor);
@@ -83,6 +85,13 @@ void ApplyProfile2012(const CGlassCalc& calc, const CodeEditionRules& rules, Win
 }
 
 } // namespace
+
+Profile2001Values Profile2001At(TerrainCategory terrain, float heightM)
+{
+    WindLoadSteps s{};
+    ApplyPowerLaws2001(TerrainConstantsFor(terrain), heightM, s);
+    return {s.heightCoeff, s.gustFactor};
+}
 
 WindLoadSteps ComputeWindLoad(const CGlassCalc& calc)
 {
@@ -138,7 +147,7 @@ SeismicLoadSteps ComputeSeismicLoad(const CGlassCalc& calc)
     SeismicLoadSteps s{};
     s.alphaMax = SeismicInfluenceCoefficient(calc.m_seismicLevel);
     s.selfWeight = calc.SelfWeight();
-    s.load = s.selfWeight * s.alphaMax * kSeismicFactor;
+    s.load = s.selfWeight * s.alphaMax * kSeismicAmplification;
     return s;
 }
 

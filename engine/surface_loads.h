@@ -22,6 +22,18 @@ struct TerrainConstants {
 
 TerrainConstants TerrainConstantsFor(TerrainCategory terrain);
 
+// The two values of the GB 50009-2001 profile at one height, as the 2003 edition computes them:
+// for a sheet that sets the values at the pane's height beside those where the code's table
+// stops.
+struct Profile2001Values {
+    float heightCoeff; // mu_z, with its floor
+    double gustFactor; // beta_gz
+};
+Profile2001Values Profile2001At(TerrainCategory terrain, float heightM);
+
+// The seismic amplification factor β_E of the glass panel.
+constexpr float kSeismicAmplification = 5.0f;
+
 // Seismic influence coefficient alpha_max; not a number outside the seven levels.
 float SeismicInfluenceCoefficient(SeismicLevel level);
 

@@ -21,18 +21,22 @@ h1 { font-size: 16pt; font-weight: bold; text-align: center; margin-top: 0; marg
 h2 { font-size: 11pt; font-weight: bold; color: #1f3a5f; background-color: #e6edf5;
      margin-top: 10pt; margin-bottom: 3pt; padding: 3px; }
 h3 { font-size: 9.5pt; font-weight: bold; color: #1f3a5f; margin-top: 6pt; margin-bottom: 2pt; }
-p.cite { font-size: 8pt; color: #404040; margin-top: 1pt; margin-bottom: 2pt; }
+p.cite { font-size: 8.5pt; color: #3a3a3a; margin-top: 1pt; margin-bottom: 2pt; }
 p.caption { font-size: 8.5pt; text-align: center; margin-top: 2pt; }
 p.conclusion { font-size: 10pt; font-weight: bold; margin-top: 6pt; }
-p.pane-label { text-align: center; font-size: 11pt; margin-top: 0; margin-bottom: 4pt; }
-table.head { margin-bottom: 4pt; }
-td.headcell { font-size: 8.5pt; color: #404040; }
+table.head { margin-bottom: 2pt; border-top: 1px solid #000000; border-bottom: 1px solid #000000; }
+td.headkey { font-size: 8.5pt; white-space: nowrap; color: #303030; }
+td.headval { font-size: 8.5pt; }
+table.sign { margin-bottom: 4pt; border-bottom: 1px solid #000000; }
+table.sign td { font-size: 9pt; padding-top: 6px; padding-bottom: 6px; }
+table.coeffs { margin-top: 2pt; margin-bottom: 4pt; border-collapse: collapse; }
+table.coeffs th { font-size: 8pt; background-color: #e6edf5; text-align: right; padding-right: 6px; }
+table.coeffs td { font-size: 8pt; text-align: right; padding-right: 6px; }
 table.note { background-color: #fff3d6; margin-top: 2pt; margin-bottom: 3pt; }
 table.note td { font-size: 8.5pt; }
 td.group { font-weight: bold; color: #1f3a5f; padding-top: 5px; }
 td.key { padding-left: 10px; }
-td.ival { text-align: right; white-space: nowrap; padding-right: 4pt; }
-td.iunit { white-space: nowrap; }
+td.ival { white-space: nowrap; }
 td.name { white-space: nowrap; color: #303030; vertical-align: top; }
 td.expr { vertical-align: top; }
 td.eq { text-align: center; vertical-align: bottom; }
@@ -62,7 +66,7 @@ table.steps tr, table.summary tr, table.inputs tr { break-inside: avoid; page-br
 h2, h3 { break-after: avoid; page-break-after: avoid; }
 td.val, td.sval, td.ival { font-variant-numeric: tabular-nums; }
 div.support svg { width: 48mm; height: auto; }
-td.name, td.expr, td.key, td.ival, td.iunit, table.summary td { vertical-align: baseline; }
+td.name, td.expr, td.key, td.ival, table.summary td { vertical-align: baseline; }
 @media screen { section.pane { padding-bottom: 12mm; border-bottom: 1px dashed #b0b0b0;
                                margin-bottom: 8mm; } }
 )";
@@ -75,22 +79,35 @@ std::string PictureHtml(SupportType support, SheetFlavour flavour)
            "\" width=\"180\" height=\"180\"/>";
 }
 
+// A field of the head: its name, and its value or a blank line to fill in by hand.
+std::string HeadField(std::string_view name, const std::string& value)
+{
+    const std::string shown = value.empty() ? "&#160;" : EscapeHtml(value);
+    return "<td class=\"headkey\" width=\"12%\">" + std::string(name) +
+           "</td><td class=\"headval\" width=\"38%\">" + shown + "</td>";
+}
+
 std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool pageBreak)
 {
     const CodeEdition codes = pane.run.steps.codes;
-    const std::string label = pane.label.empty() ? "—" : EscapeHtml(pane.label);
+    const std::string program =
+        header.program + " " + header.version + "（" + std::string(Caption(codes)) + "）";
     return std::string("<h1") + (pageBreak ? " style=\"page-break-before: always\"" : "") +
-           ">玻璃验算计算书</h1>\n<p class=\"pane-label\">" + label +
-           "</p>\n<table class=\"head\" width=\"100%\" cellspacing=\"0\" cellpadding=\"1\"><tr>"
-           "<td class=\"headcell\" width=\"50%\">计算程序：" +
-           EscapeHtml(header.program) + " " + EscapeHtml(header.version) +
-           "</td><td class=\"headcell\" width=\"50%\" align=\"right\">计算日期：" +
-           EscapeHtml(header.date) +
-           "</td></tr><tr><td class=\"headcell\" colspan=\"2\">规范版本：" +
-           std::string(Caption(codes)) + "（" + std::string(RulesOf(codes).codesFollowed) +
-           "）</td></tr></table>\n" +
-           Citation("依据" + std::string(CodesCited(codes)) +
-                    "。荷载以 kN/m² 计，应力与挠度的计算中以 N/mm² 计；长度与厚度以 mm 计。");
+           ">玻璃验算计算书</h1>\n"
+           "<table class=\"head\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>" +
+           HeadField("工程名称", header.project) + HeadField("部位", header.part) + "</tr>\n<tr>" +
+           HeadField("构件编号", pane.label) + HeadField("计算日期", header.date) + "</tr>\n<tr>" +
+           HeadField("计算程序", program) +
+           HeadField("规范版本", std::string(RulesOf(codes).codesFollowed)) +
+           "</tr>\n<tr><td class=\"headkey\">计算依据</td><td class=\"headval\" colspan=\"3\">" +
+           std::string(CodesCited(codes)) +
+           "</td></tr>\n</table>\n"
+           "<table class=\"sign\" width=\"100%\" cellspacing=\"0\" cellpadding=\"3\"><tr>"
+           "<td width=\"33%\">设计：</td><td width=\"33%\">校对：</td><td width=\"34%\">审核：</td>"
+           "</tr></table>\n" +
+           Citation(
+               "单位：荷载 kN/m²，应力与强度 N/mm²，长度与厚度 mm，挠度 mm；代入公式时荷载换算为 "
+               "N/mm²（1 kN/m² = 10⁻³ N/mm²）。");
 }
 
 std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlavour flavour,
@@ -101,6 +118,8 @@ std::string PaneHtml(const SheetHeader& header, const SheetPane& pane, SheetFlav
     const auto next = [&section] { return std::to_string(++section); };
 
     std::string html = HeadHtml(header, pane, pageBreak);
+    html += ValueNotes(run);
+    html += DetailingNotes(run);
     html += InputsSection(run, next(), PictureHtml(run.pane.support, flavour));
     if (run.pane.directLoad) {
         html += DirectLoadSection(run, next());

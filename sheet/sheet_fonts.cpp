@@ -11,15 +11,15 @@ namespace {
 
 // Symbola, an outline font, gives emoji in a label a glyph the PDF can embed (colour emoji
 // fonts are bitmaps, which Qt's PDF writer leaves blank).
-constexpr std::array<std::string_view, 9> kFamilies = {"Liberation Serif",
-                                                       "Times New Roman",
-                                                       "DejaVu Serif",
-                                                       "Noto Serif CJK SC",
-                                                       "Source Han Serif SC",
-                                                       "Songti SC",
-                                                       "SimSun",
-                                                       "Symbola",
-                                                       "serif"};
+//
+// The Han face comes before Noto Serif CJK: Qt's PDF writer tells a reader which character each
+// embedded glyph stands for by the lowest code point that the font maps to the glyph, and Noto's
+// CJK fonts map a Kangxi or CJK radical to the very glyph of its ideograph (风 and ⻛, 力 and ⼒),
+// so their text would copy and search as radicals. AR PL UMing gives the radicals glyphs of
+// their own.
+constexpr std::array<std::string_view, 10> kFamilies = {
+    "Liberation Serif",    "Times New Roman", "DejaVu Serif", "AR PL UMing CN", "Noto Serif CJK SC",
+    "Source Han Serif SC", "Songti SC",       "SimSun",       "Symbola",        "serif"};
 
 constexpr char kFamilyName[] = "glasscalc sheet serif";
 

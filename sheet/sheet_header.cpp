@@ -6,6 +6,9 @@
 
 SheetHeader CurrentSheetHeader()
 {
-    return {GLASS_PROGRAM_NAME, GLASS_PROGRAM_VERSION,
-            QDate::currentDate().toString(Qt::ISODate).toStdString()};
+    return {GLASS_PROGRAM_NAME,
+            GLASS_PROGRAM_VERSION,
+            QDate::currentDate().toString(Qt::ISODate).toStdString(),
+            {},
+            {}};
 }

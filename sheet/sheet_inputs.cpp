@@ -15,17 +15,18 @@ class InputTable {
 public:
     void Group(std::string_view title)
     {
-        rows_ += "<tr><td class=\"group\" colspan=\"3\">" + std::string(title) + "</td></tr>\n";
+        rows_ += "<tr><td class=\"group\" colspan=\"2\">" + std::string(title) + "</td></tr>\n";
     }
-    // A number, right-aligned, and its unit.
+    // A value with its unit, every value starting at the same place.
     void Row(std::string_view name, std::string_view value, std::string_view unit = {})
     {
-        rows_ += "<tr>" + Cell("key", name, "width=\"34%\"") +
-                 Cell("ival", value, "width=\"14%\"") + Cell("iunit", unit, "width=\"52%\"") +
+        const std::string text =
+            unit.empty() ? std::string(value) : std::string(value) + " " + std::string(unit);
+        rows_ += "<tr>" + Cell("key", name, "width=\"42%\"") + Cell("ival", text, "width=\"58%\"") +
                  "</tr>\n";
     }
-    // A choice, in the dialog's words, where the units stand.
-    void Choice(std::string_view name, std::string_view caption) { Row(name, "", caption); }
+    // A choice, in the codes' words where they differ from the dialog's.
+    void Choice(std::string_view name, std::string_view caption) { Row(name, caption); }
     std::string Html() const
     {
         return "<table class=\"inputs\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n" +
@@ -62,19 +63,19 @@ std::string InputsSection(const PaneRun& run, std::string_view number, std::stri
     t.Group("荷载参数");
     if (c.directLoad) {
         t.Choice("荷载", "直接输入");
-        t.Row("荷载标准值", Num(ShownLoad(run.steps.results.charLoad)), "kN/m²");
-        t.Row("荷载设计值", Num(ShownLoad(run.steps.results.designLoad)), "kN/m²");
+        t.Row("荷载设计值 " + Sym("q", "d"), Num(c.designLoad), "kN/m²");
+        t.Row("荷载标准值 " + Sym("q", "k"), Num(c.charLoad), "kN/m²");
     } else {
-        t.Choice("地面粗糙度", Caption(c.terrain));
-        t.Row("体型系数 " + Sym("μ", "s"), Num(c.shapeCoeff));
-        t.Row("基本风压 " + Sym("W", "0"), Num(c.windPressure), "kN/m²");
-        t.Row("位置标高 z", Num(c.height), "m");
+        t.Choice("地面粗糙度类别", Caption(c.terrain));
+        t.Row("局部风压体型系数 " + Sym("μ", "s"), Num(c.shapeCoeff));
+        t.Row("基本风压 " + Sym("w", "0"), Num(c.windPressure), "kN/m²");
+        t.Row("计算点离地高度 z", Num(c.height), "m");
         t.Choice("风荷载选项", WindOptions(c));
-        t.Choice("地震设防烈度", Caption(c.seismicLevel));
+        t.Choice("抗震设防烈度", SheetCaption(c.seismicLevel));
     }
     t.Group("玻璃计算参数");
     t.Choice("支承方式", Caption(c.support));
-    t.Choice("玻璃", Caption(c.build));
+    t.Choice("玻璃", SheetCaption(c.build));
     if (OnePly(run)) {
         t.Row("玻璃厚度 " + Sym("t", "1"), Num(c.thickness1),
               "mm　" + std::string(Caption(c.kind1)));
@@ -87,12 +88,12 @@ std::string InputsSection(const PaneRun& run, std::string_view number, std::stri
     // The dialog disables the dimensions the support type does not read.
     const auto dimension = [&](std::string_view name, float value, PaneInput input) {
         const bool used = Uses(c, input);
-        t.Row("玻璃尺寸 " + std::string(name), used ? Num(value) : "—", used ? "mm" : "（不用）");
+        t.Row(name, used ? Num(value) : "—", used ? "mm" : "（不用）");
     };
-    dimension("a", c.a, PaneInput::A);
-    dimension("b", c.b, PaneInput::B);
-    dimension("c", c.c, PaneInput::C);
-    dimension("d", c.d, PaneInput::D);
+    dimension("玻璃尺寸 a", c.a, PaneInput::A);
+    dimension("玻璃尺寸 b", c.b, PaneInput::B);
+    dimension("支承点边距 c", c.c, PaneInput::C);
+    dimension("支承点边距 d", c.d, PaneInput::D);
 
     return SectionHeading(number, "输入参数") +
            "<table class=\"layout\" width=\"100%\" cellspacing=\"0\" cellpadding=\"0\"><tr>"

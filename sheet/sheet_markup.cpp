@@ -6,8 +6,8 @@
 namespace {
 
 // Column widths on every row: Qt's rich text takes them from the cells, not from <col>.
-constexpr char kNameWidth[] = "width=\"17%\"";
-constexpr char kExprWidth[] = "width=\"60%\"";
+constexpr char kNameWidth[] = "width=\"21%\"";
+constexpr char kExprWidth[] = "width=\"56%\"";
 constexpr char kEqWidth[] = "width=\"3%\"";
 constexpr char kValueWidth[] = "width=\"12%\"";
 constexpr char kUnitWidth[] = "width=\"8%\"";

@@ -15,6 +15,21 @@ inline bool OnePly(const PaneRun& run)
     return !Uses(run.pane, PaneInput::Thickness2);
 }
 
+// The symbol of a ply's strength design value: f_g for a single ply, f_g,1 and f_g,2 for two.
+std::string StrengthSymbol(const PaneRun& run, int ply);
+
+// What q_k serves for in the pane's edition: θ alone, or θ and the deflection.
+std::string ThetaLoadName(const PaneRun& run);
+
+// "本计算书的取值说明": the rules of the 2003 edition that depart from the printed codes and that
+// this pane met, each with the direction of its effect; empty when it met none (and always
+// under the codes in force, which follow the codes as printed).
+std::string ValueNotes(const PaneRun& run);
+
+// The detailing rules the pane breaks, as warnings that leave the verdict as it is; empty when
+// it breaks none.
+std::string DetailingNotes(const PaneRun& run);
+
 // `pictureHtml` is the support drawing as the output format embeds it.
 std::string InputsSection(const PaneRun& run, std::string_view number,
                           std::string_view pictureHtml);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "check_breakdown.h"
+#include "sheet_figures.h"
 #include "sheet_markup.h"
 #include "sheet_sections.h"
 #include "shown_values.h"
@@ -15,12 +16,12 @@ class SummaryTable {
 public:
     void Load(std::string_view name, float value)
     {
-        Row(name, Num(value), "kN/m²", "—", "", "—", "—");
+        Row(name, Fig(value), "kN/m²", "—", "", "—", "—");
     }
     void Check(std::string_view name, double signedResult, float limit, std::string_view unit)
     {
-        Row(name, Num(ShownMagnitude(signedResult)), unit, Num(limit), unit,
-            Num(Utilisation(signedResult, limit)), VerdictMark(Passes(signedResult)));
+        Row(name, FigBeside(ShownMagnitude(signedResult), limit), unit, Fig(limit), unit,
+            Fig(Utilisation(signedResult, limit)), VerdictMark(Passes(signedResult)));
     }
 
     // A three-line table: rules above and below the head and below the last row.
@@ -68,26 +69,40 @@ std::string SummarySection(const PaneRun& run, std::string_view number)
 {
     const CheckBreakdown& b = run.steps;
     const CheckResults& r = b.results;
-    SummaryTable t;
-    t.Load("荷载标准值 " + Sym("q", "k"), ShownLoad(r.charLoad));
-    t.Load("荷载设计值 " + Sym("q", "d"), ShownLoad(r.designLoad));
     const bool monolithic = OnePly(run);
+    SummaryTable t;
+    t.Load("荷载设计值 " + Sym("q", "d"), ShownLoad(r.designLoad));
+    t.Load(ThetaLoadName(run) + " " + Sym("q", "k"), ShownLoad(r.charLoad));
     t.Check(monolithic ? "玻璃应力 " + Sym("σ", "1") : "外片应力 " + Sym("σ", "1"), r.stress1,
             b.ply1.strength, "N/mm²");
     if (!monolithic)
         t.Check("内片应力 " + Sym("σ", "2"), r.stress2, b.ply2.strength, "N/mm²");
-    t.Check("挠度 d", r.deflection, b.deflection.limit, "mm");
+    t.Check("挠度 " + Sym("d", "f"), r.deflection, b.deflection.limit, "mm");
 
-    const bool passes =
-        Passes(r.stress1) && Passes(r.deflection) && (monolithic || Passes(r.stress2));
-    const std::string conclusion =
-        passes ? "<p class=\"conclusion\">结论：应力与挠度均满足要求，验算" + VerdictMark(true) +
-                     "。</p>\n"
-               : "<p class=\"conclusion\">结论：应力或挠度超过限值，验算" + VerdictMark(false) +
-                     "。</p>\n";
+    // Each check in the codes' words, the failed ones named.
+    std::vector<std::string> failed;
+    if (!Passes(r.stress1))
+        failed.push_back(monolithic ? "强度" : "外片强度");
+    if (!monolithic && !Passes(r.stress2))
+        failed.push_back("内片强度");
+    if (!Passes(r.deflection))
+        failed.push_back("挠度");
+    std::string conclusion;
+    if (failed.empty()) {
+        conclusion = monolithic ? "σ ≤ " + Sym("f", "g") + "，" + Sym("d", "f") + " ≤ " +
+                                      Sym("d", "f,lim") + "，强度与挠度均满足要求"
+                                : "σ ≤ " + Sym("f", "g") + "，" + Sym("d", "f") + " ≤ " +
+                                      Sym("d", "f,lim") + "，两片玻璃的强度与挠度均满足要求";
+    } else {
+        for (const std::string& check : failed)
+            conclusion += (conclusion.empty() ? "" : "、") + check;
+        conclusion += "不满足要求";
+    }
+    const std::string verdict = "<p class=\"conclusion\">结论：" + conclusion + "，验算" +
+                                VerdictMark(failed.empty()) + "。</p>\n";
     const std::string why =
         b.plate.endRule == ThreeEdgeEndRule::BelowTable
             ? "<p class=\"conclusion\">" + std::string(kBelowTableReasonChinese) + "。</p>\n"
             : std::string();
-    return SectionHeading(number, "计算结果") + t.Html() + conclusion + why;
+    return SectionHeading(number, "计算结果") + t.Html() + verdict + why;
 }

@@ -4,6 +4,7 @@
 // worked out by hand from the codes' formulas; the sheet must show those figures.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -18,7 +19,7 @@ std::string CurrentSheet(Pane pane)
 {
     pane.codes = CodeEdition::Current;
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
-    return SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
+    return SheetHtml({"glasscalc", "1.0", "2024-05-17", {}, {}}, panes);
 }
 
 bool Has(const std::string& html, std::string_view text)
@@ -65,11 +66,11 @@ TEST_P(CurrentHeightNotes, FollowTheCutOffAndGradientHeights)
     pane.height = c.height;
     const std::string html = CurrentSheet(pane);
     const std::string note(c.note);
-    EXPECT_EQ(Has(html, "截断高度 ") && Has(html, "注："), !note.empty());
+    EXPECT_EQ(Has(html, "取截断高度") || Has(html, "取梯度风高度"), !note.empty());
     if (!note.empty()) {
         EXPECT_TRUE(Has(html, note)) << note;
     }
-    EXPECT_FALSE(Has(html, "低于 5 m"));
+    EXPECT_FALSE(Has(html, "低于荷载规范表列的最低高度"));
     EXPECT_FALSE(Has(html, "未作此限制"));
 }
 
@@ -153,6 +154,18 @@ const HandCase kHandCases[] = {
 
 class CurrentEditionSheet : public testing::TestWithParam<HandCase> {};
 
+// The sheet's four figures agree with a hand figure of six: they differ by at most half a
+// unit of the fourth figure.
+testing::AssertionResult AgreesToFourFigures(const std::string& sheet, const char* hand)
+{
+    const double byHand = std::stod(hand);
+    const double shown = std::stod(sheet);
+    const double unit = byHand == 0.0 ? 0.0 : std::pow(10.0, std::floor(std::log10(byHand)) - 3);
+    if (std::fabs(shown - byHand) <= 0.5 * unit + 1e-12)
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "the sheet shows " << sheet << ", by hand " << hand;
+}
+
 TEST_P(CurrentEditionSheet, ShowsTheLoadsWorkedOutByHand)
 {
     const HandCase& c = GetParam();
@@ -161,14 +174,14 @@ TEST_P(CurrentEditionSheet, ShowsTheLoadsWorkedOutByHand)
         const std::optional<std::string> row = RowStartingWith(Section(rows, section), name);
         return row ? ResultOf(*row).value_or("none") : "no row " + std::string(name);
     };
-    EXPECT_EQ(result("风荷载", "高度变化系数"), c.heightCoeff);
+    EXPECT_TRUE(AgreesToFourFigures(result("风荷载", "风压高度变化系数"), c.heightCoeff));
     const bool bounded =
         c.pane.terrain == TerrainCategory::A || c.pane.terrain == TerrainCategory::B;
-    EXPECT_EQ(result("风荷载", bounded ? "取值" : "阵风系数"), c.gustFactor);
-    EXPECT_EQ(result("风荷载", "风荷载标准值"), c.windLoad);
-    EXPECT_EQ(result("地震作用", "地震作用标准值"), c.seismicLoad);
-    EXPECT_EQ(result("荷载组合", "荷载标准值"), c.charLoad);
-    EXPECT_EQ(result("荷载组合", "荷载设计值"), c.designLoad);
+    EXPECT_TRUE(AgreesToFourFigures(result("风荷载", bounded ? "取值" : "阵风系数"), c.gustFactor));
+    EXPECT_TRUE(AgreesToFourFigures(result("风荷载", "风荷载标准值"), c.windLoad));
+    EXPECT_TRUE(AgreesToFourFigures(result("地震作用", "地震作用标准值"), c.seismicLoad));
+    EXPECT_TRUE(AgreesToFourFigures(result("荷载组合", "θ 计算用荷载"), c.charLoad));
+    EXPECT_TRUE(AgreesToFourFigures(result("荷载组合", "荷载设计值"), c.designLoad));
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSupportTypes, CurrentEditionSheet, testing::ValuesIn(kHandCases),
@@ -181,19 +194,20 @@ TEST(EditionSheets, NameTheirEditionsClausesAndFactors)
 {
     const std::string current = CurrentSheet(kDefaultPane);
     for (const char* text :
-         {"规范版本：现行规范（GB 50009-2012、GB 55001-2021", "《建筑结构荷载规范》GB50009-2012",
-          "GB55001-2021 4.6.5", "JGJ113-2015 5.1.2", "= 1.5 ", "= 0.5 × 1.4",
-          "（不取整，JGJ102-2003 6.1.3）", "挠度在风荷载标准值作用下计算"})
+         {"GB 50009-2012、GB 55001-2021", "《建筑结构荷载规范》GB 50009-2012",
+          "GB 55001-2021 4.6.5", "JGJ 113-2015 5.1.2",
+          "γ<sub>w</sub> = 1.5（GB 55001-2021 3.1.13）", "γ<sub>Eh</sub> = 1.4", "1.0 × 1.5 × ",
+          "0.5 × 1.4 × ", "（不取整，JGJ 102-2003 6.1.3）", "挠度在风荷载标准值作用下计算"})
         EXPECT_TRUE(Has(current, text)) << text;
-    for (const char* text : {"取整（舍去小数）", "JGJ113-2003 4.1.2", "0.65 "})
+    for (const char* text : {"取整（舍去小数", "JGJ 113-2003 4.1.2", "0.65 ", "本计算书的取值说明"})
         EXPECT_FALSE(Has(current, text)) << text;
 
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(kDefaultPane))};
-    const std::string old = SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
-    for (const char* text : {"规范版本：2003版规范（GB 50009-2001（2006年版）", "取整（舍去小数）",
-                             "JGJ113-2003 4.1.2", "1.4 × ", "0.65 × "})
+    const std::string old = SheetHtml({"glasscalc", "1.0", "2024-05-17", {}, {}}, panes);
+    for (const char* text : {"GB 50009-2001（2006年版）、JGJ 102-2003", "取整（舍去小数",
+                             "JGJ 113-2003 4.1.2", "1.0 × 1.4 × ", "0.5 × 1.3 × "})
         EXPECT_TRUE(Has(old, text)) << text;
-    EXPECT_FALSE(Has(old, "GB50009-2012"));
+    EXPECT_FALSE(Has(old, "GB 50009-2012"));
 }
 
 } // namespace

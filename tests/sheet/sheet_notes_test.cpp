@@ -52,9 +52,9 @@ TEST_P(HeightNotes, AppearExactlyWhenTheHeightCallsForThem)
     pane.charLoad = 1.5f;
     pane.designLoad = 2.1f;
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
-    const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
+    const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17", {}, {}}, panes);
 
-    EXPECT_EQ(html.find("低于 5 m") != std::string::npos, c.belowNote);
+    EXPECT_EQ(html.find("低于荷载规范表列的最低高度 5 m") != std::string::npos, c.belowNote);
     EXPECT_EQ(html.find("梯度风高度") != std::string::npos, c.gradientNote);
     EXPECT_EQ(html.find("<h2>2&#160;&#160;风荷载</h2>") != std::string::npos, !c.directLoad);
 }
@@ -68,8 +68,9 @@ TEST(HeightNotes, NameTheGradientHeightOfTheTerrain)
     pane.terrain = TerrainCategory::D;
     pane.height = 460.0f;
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
-    const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17"}, panes);
-    EXPECT_NE(html.find("位置标高 z = 460 m，高于D类地面的梯度风高度 450 m"), std::string::npos);
+    const std::string html = SheetHtml({"glasscalc", "1.0", "2024-05-17", {}, {}}, panes);
+    EXPECT_NE(html.find("计算点离地高度 z = 460 m，高于D类地面的梯度风高度 450 m"),
+              std::string::npos);
 }
 
 } // namespace

@@ -6,6 +6,8 @@
 
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include <ostream>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "calculation_sheet.h"
 #include "field_text.h"
 #include "pane_check.h"
+#include "sheet_figures.h"
 #include "sheet_reading.h"
 #include "shown_values.h"
 #include "test_panes.h"
@@ -48,13 +51,20 @@ std::vector<PaneCase> Cases()
     return cases;
 }
 
-// A result as the sheet shows it: the magnitude.
+// A result of the dialog's table as the sheet shows it: the magnitude, to four figures.
 std::string Magnitude(const char* signedFigure)
 {
-    return signedFigure[0] == '-' ? signedFigure + 1 : signedFigure;
+    return Fig(std::fabs(std::stod(signedFigure)));
 }
 
+// A computed value as the sheet writes it.
 std::string N(double value)
+{
+    return Fig(value);
+}
+
+// An input or a table value as the sheet writes it: as given.
+std::string Given(double value)
 {
     return FormatFloatField(value);
 }
@@ -70,6 +80,7 @@ std::vector<Step> StepsOf(const CheckBreakdown& b, bool monolithic)
 {
     const WindLoadSteps& w = b.wind;
     const PlateCoefficientSteps& p = b.plate;
+    const bool interpolated = p.lookup.lowerRow >= 0;
     std::vector<Step> steps = {
         {"风荷载", "高度比", N(w.heightRatio)},
         {"风荷载", "脉动系数", N(w.fluctuation)},
@@ -77,35 +88,36 @@ std::vector<Step> StepsOf(const CheckBreakdown& b, bool monolithic)
         {"风荷载", "取值", N(w.heightCoeff)},
         {"风荷载", "风荷载计算值", N(w.rawPressure)},
         {"风荷载", "风荷载标准值", N(ShownLoad(w.characteristic))},
-        {"地震作用", "地震影响系数", N(b.seismic.alphaMax)},
-        {"地震作用", "玻璃自重", N(ShownLoad(b.seismic.selfWeight))},
+        {"地震作用", "水平地震影响系数最大值", Given(b.seismic.alphaMax)},
+        {"地震作用", "玻璃单位面积自重", N(ShownLoad(b.seismic.selfWeight))},
         {"地震作用", "地震作用标准值", N(ShownLoad(b.seismic.load))},
-        {"荷载组合", "荷载标准值", N(ShownLoad(b.results.charLoad))},
+        {"荷载组合", "θ 与挠度计算用荷载", N(ShownLoad(b.results.charLoad))},
         {"荷载组合", "荷载设计值", N(ShownLoad(b.results.designLoad))},
-        {"强度设计值", monolithic ? "玻璃" : "外片", N(p.strength1)},
-        {"弯矩系数与挠度系数", "计算跨度", N(p.span)},
-        {"弯矩系数与挠度系数", "弯矩系数", N(p.m)},
-        {"弯矩系数与挠度系数", "挠度系数", N(p.mu)},
+        {"强度设计值", monolithic ? "玻璃" : "外片", Given(p.strength1)},
+        {"弯矩系数与挠度系数", "计算跨度", Given(p.span)},
+        // Fixed coefficients stand as the table gives them, interpolated ones as figures.
+        {"弯矩系数与挠度系数", "弯矩系数", interpolated ? N(p.m) : Given(p.m)},
+        {"弯矩系数与挠度系数", "挠度系数", interpolated ? N(p.mu) : Given(p.mu)},
         {"弯矩系数与挠度系数", "挠度限值", N(p.deflLimit)},
         {"挠度", "等效厚度", N(b.deflection.equivalentThickness)},
         {"挠度", "弯曲刚度", N(b.deflection.rigidity)},
-        {"挠度", "折减用厚度", N(b.deflection.etaThickness)},
+        {"挠度", "折减用厚度", Given(b.deflection.etaThickness)},
         {"挠度", "参数 θ", N(b.deflection.reduction.theta)},
         {"挠度", "折减系数", N(b.deflection.reduction.eta)},
         {"挠度", "最大挠度", N(ShownMagnitude(b.results.deflection))},
     };
     if (!monolithic)
-        steps.push_back({"强度设计值", "内片", N(p.strength2)});
+        steps.push_back({"强度设计值", "内片", Given(p.strength2)});
     if (p.hasRatio)
         steps.push_back({"弯矩系数与挠度系数", "跨度比", N(p.ratio)});
     if (p.scaled) {
         steps.push_back({"弯矩系数与挠度系数", "表中弯矩系数", N(p.tableM)});
         steps.push_back({"弯矩系数与挠度系数", "表中挠度系数", N(p.tableMu)});
     }
-    const auto ply = [&steps](const std::string& section, const StressSteps& s) {
-        steps.push_back({section, "荷载分配系数", N(s.share)});
-        steps.push_back({section, "分配荷载标准值", N(s.shareLoad)});
-        steps.push_back({section, "分配荷载设计值", N(s.shareDesignLoad)});
+    const auto ply = [&steps, monolithic](const std::string& section, const StressSteps& s) {
+        steps.push_back({section, "荷载分配系数", monolithic ? Given(s.share) : N(s.share)});
+        steps.push_back({section, "分配荷载（θ 用）", N(ShownLoad(s.shareLoad))});
+        steps.push_back({section, "分配荷载设计值", N(ShownLoad(s.shareDesignLoad))});
         steps.push_back({section, "参数 θ", N(s.reduction.theta)});
         steps.push_back({section, "折减系数", N(s.eta)});
         steps.push_back({section, "最大应力", N(ShownMagnitude(s.result))});
@@ -134,8 +146,9 @@ void ExpectSummary(const std::vector<SheetRow>& summary, const SummaryLine& line
     const std::vector<std::string> numbers = NumbersOf(*row);
     ASSERT_GE(numbers.size(), 3u) << *row;
     const std::vector<std::string> last(numbers.end() - 3, numbers.end());
-    EXPECT_EQ(last, (std::vector<std::string>{N(ShownMagnitude(line.signedResult)), N(line.limit),
-                                              N(Utilisation(line.signedResult, line.limit))}));
+    EXPECT_EQ(last, (std::vector<std::string>{
+                        FigBeside(ShownMagnitude(line.signedResult), line.limit), N(line.limit),
+                        N(Utilisation(line.signedResult, line.limit))}));
     const bool fails = row->find("不通过") != std::string::npos;
     EXPECT_EQ(!fails, Passes(line.signedResult)) << *row;
     EXPECT_NE(row->find("通过"), std::string::npos) << *row;
@@ -154,13 +167,13 @@ void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const Che
     }
 
     const std::vector<SheetRow> summary = Section(rows, "计算结果");
-    EXPECT_EQ(NumbersOf(RowStartingWith(summary, "荷载标准值").value_or("")),
+    EXPECT_EQ(NumbersOf(RowStartingWith(summary, "θ 与挠度计算用荷载").value_or("")),
               std::vector<std::string>{N(ShownLoad(b.results.charLoad))});
     EXPECT_EQ(NumbersOf(RowStartingWith(summary, "荷载设计值").value_or("")),
               std::vector<std::string>{N(ShownLoad(b.results.designLoad))});
     ExpectSummary(summary,
                   {monolithic ? "玻璃应力" : "外片应力", b.results.stress1, b.plate.strength1});
-    ExpectSummary(summary, {"挠度 d", b.results.deflection, b.plate.deflLimit});
+    ExpectSummary(summary, {"挠度", b.results.deflection, b.plate.deflLimit});
     if (monolithic) {
         EXPECT_FALSE(RowStartingWith(summary, "内片应力"));
         EXPECT_FALSE(RowStartingWith(rows, "7.2"));
@@ -175,10 +188,11 @@ void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const Che
     EXPECT_EQ(
         ResultOf(RowStartingWith(Section(rows, "弯矩系数与挠度系数"), "计算跨度").value_or("")),
         g.span);
-    EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载标准值").value_or("")),
-              kGoldenCharLoad);
+    EXPECT_EQ(
+        ResultOf(RowStartingWith(Section(rows, "荷载组合"), "θ 与挠度计算用荷载").value_or("")),
+        Magnitude(kGoldenCharLoad));
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "荷载组合"), "荷载设计值").value_or("")),
-              kGoldenDesignLoad);
+              Magnitude(kGoldenDesignLoad));
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "外片"), "最大应力").value_or("")),
               Magnitude(g.stress1));
     EXPECT_EQ(ResultOf(RowStartingWith(Section(rows, "内片"), "最大应力").value_or("")),
@@ -189,7 +203,7 @@ void ExpectSheet(const std::vector<SheetRow>& rows, const PaneCase& c, const Che
 
 class SheetNumbers : public testing::TestWithParam<PaneCase> {
 protected:
-    const SheetHeader header_{"glasscalc", "1.0", "2024-05-17"};
+    const SheetHeader header_{"glasscalc", "1.0", "2024-05-17", {}, {}};
 };
 
 TEST_P(SheetNumbers, HtmlShowsTheEnginesSteps)

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <optional>
 #include <ostream>
 #include <regex>
@@ -19,7 +21,7 @@
 
 namespace {
 
-const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17"};
+const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17", {}, {}};
 
 std::size_t Count(const std::string& text, const std::string& what)
 {
@@ -189,8 +191,8 @@ TEST(SheetOutput, DirectLoadsAreShownAsGiven)
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     const std::vector<SheetRow> rows = HtmlRows(SheetHtml(kHeader, panes));
     const std::vector<SheetRow> loads = Section(rows, "荷载（直接输入）");
-    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载标准值").value_or("")), "1.5");
-    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载设计值").value_or("")), "2.1");
+    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载标准值").value_or("")), "1.500");
+    EXPECT_EQ(ResultOf(RowStartingWith(loads, "荷载设计值").value_or("")), "2.100");
     EXPECT_TRUE(Section(rows, "风荷载").empty());
     EXPECT_TRUE(Section(rows, "地震作用").empty());
     EXPECT_TRUE(Section(rows, "荷载组合").empty());
@@ -261,9 +263,9 @@ void PrintTo(const OddCase& c, std::ostream* os)
 // computed, and a zero or an infinite stress fails.
 const OddCase kOddPanes[] = {
     {"FreeEdgeCarriesNothing", SupportType::ThreeEdges, GlassBuild::Insulating, 5, 50.0f, "0",
-     "σ1 = 0 N/mm²，结果为零，判为不通过"},
-    {"NoThickness", SupportType::FourEdges, GlassBuild::Monolithic, 0, 1500.0f, "inf",
-     "σ1 = inf N/mm² ≥ f1 = 84 N/mm²"},
+     "σ1 = 0 N/mm²，结果为零，外片强度不满足要求"},
+    {"NoThickness", SupportType::FourEdges, GlassBuild::Monolithic, 0, 1500.0f, "∞",
+     "σ1 = ∞ N/mm² > fg = 84.00 N/mm²，强度不满足要求"},
 };
 
 class OddPanes : public testing::TestWithParam<OddCase> {};
@@ -278,7 +280,12 @@ TEST_P(OddPanes, FailOnTheSheetAsInTheDialog)
     pane.a = c.a;
     const std::vector<SheetPane> panes = {SheetPaneOf("P", RunOf(pane))};
     ASSERT_TRUE(HasSheet(panes[0]));
-    const std::vector<SheetRow> summary = Section(HtmlRows(SheetHtml(kHeader, panes)), "计算结果");
+    const std::vector<SheetRow> rows = HtmlRows(SheetHtml(kHeader, panes));
+    const std::vector<SheetRow> summary = Section(rows, "计算结果");
+    const bool told = std::any_of(rows.begin(), rows.end(), [&c](const SheetRow& r) {
+        return r.text.find(c.verdict) != std::string::npos;
+    });
+    EXPECT_TRUE(told) << c.verdict;
     const std::string row =
         RowStartingWith(summary, c.build == GlassBuild::Monolithic ? "玻璃应力" : "外片应力")
             .value_or("");

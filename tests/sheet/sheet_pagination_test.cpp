@@ -23,7 +23,7 @@
 
 namespace {
 
-const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17"};
+const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17", {}, {}};
 constexpr double kTextWidth = 2126;               // dots: A4 less 15 mm a side, at 300 dpi
 const double kPageHeights[] = {3118, 1800, 1200}; // the sheet's text area, and shorter ones
 

@@ -2,10 +2,7 @@
 // HTML and the PDF alike.
 #include "sheet_reading.h"
 
-#include <QFont>
-#include <QHash>
 #include <QProcess>
-#include <QRawFont>
 
 #include <algorithm>
 #include <cctype>
@@ -49,7 +46,9 @@ std::vector<std::string> Tokens(std::string_view text)
 
 bool IsNumber(const std::string& token)
 {
-    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?|-?nan|-?inf)");
+    // The dialog's "%.6g" and the sheet's figures: "1.08948", "6.4e+06", "−0.5", "1.032×10⁶".
+    static const std::regex number(
+        R"((-|−)?(\d+\.?\d*|\.\d+)([eE][+-]?\d+|×10(⁻|⁰|¹|²|³|⁴|⁵|⁶|⁷|⁸|⁹)+)?|-?nan|-?inf|(-|−)?∞|无定义)");
     return std::regex_match(token, number);
 }
 
@@ -74,33 +73,6 @@ std::string DecodeEntity(std::string_view entity)
     if (entity == "&#39;")
         return "'";
     return " "; // &#160; and anything else stands for a blank
-}
-
-// Qt's PDF writer maps each glyph back to the first code point that reaches it, and the CJK font
-// shares the glyph of many Han characters with a radical (风 with ⻛, 力 with ⼒): pdftotext then
-// gives the radical. This maps each such radical back to the ideograph of the same glyph.
-QString FoldRadicals(const QString& text)
-{
-    static const QHash<QChar, QChar> fold = [] {
-        const QRawFont font = QRawFont::fromFont(QFont("Noto Serif CJK SC"));
-        QHash<quint32, QChar> ideographOfGlyph;
-        for (char16_t c = 0x4E00; c <= 0x9FFF; ++c) {
-            const QList<quint32> glyphs = font.glyphIndexesForString(QString(QChar(c)));
-            if (!glyphs.isEmpty() && glyphs[0] != 0 && !ideographOfGlyph.contains(glyphs[0]))
-                ideographOfGlyph.insert(glyphs[0], QChar(c));
-        }
-        QHash<QChar, QChar> map;
-        for (char16_t r = 0x2E80; r <= 0x2FDF; ++r) {
-            const QList<quint32> glyphs = font.glyphIndexesForString(QString(QChar(r)));
-            if (!glyphs.isEmpty() && ideographOfGlyph.contains(glyphs[0]))
-                map.insert(QChar(r), ideographOfGlyph.value(glyphs[0]));
-        }
-        return map;
-    }();
-    QString out = text;
-    for (QChar& ch : out)
-        ch = fold.value(ch, ch);
-    return out;
 }
 
 bool IsHeadingStart(const std::string& line)
@@ -172,7 +144,7 @@ QString PdfText(const QString& pdfPath)
     process.start(PDFTOTEXT, {"-layout", "-enc", "UTF-8", pdfPath, "-"});
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return {};
-    return FoldRadicals(QString::fromUtf8(process.readAllStandardOutput()));
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 } // namespace

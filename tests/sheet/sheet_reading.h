@@ -21,7 +21,7 @@ std::vector<SheetRow> HtmlRows(std::string_view html);
 // margin and the indented lines below it. Empty when pdftotext fails.
 std::vector<SheetRow> PdfRows(const QString& pdfPath);
 
-// The text of each page of a PDF, radicals folded as for PdfRows.
+// The text of each page of a PDF, as pdftotext gives it.
 std::vector<std::string> PdfPages(const QString& pdfPath);
 
 // The rows after the first heading titled `section` ("风荷载" for "2 风荷载"), up to the next

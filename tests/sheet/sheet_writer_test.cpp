@@ -23,7 +23,7 @@
 
 namespace {
 
-const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17"};
+const SheetHeader kHeader{"glasscalc", "1.0", "2024-05-17", {}, {}};
 constexpr char kOldContent[] = "the sheet handed in last week";
 
 std::vector<SheetPane> TwoPanes()
