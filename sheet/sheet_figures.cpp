@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kFigures = 4;
-constexpr double kLargest = 1e6;   // from here on: a power of ten
-constexpr double kSmallest = 1e-3; // below here: a power of ten
+constexpr int kLowestFixed = -3; // 0.001 and up are written out
+constexpr int kHighestFixed = 3; // up to 9999
 
 std::string Superscript(std::string_view digits)
 {
@@ -27,34 +27,6 @@ std::string Superscript(std::string_view digits)
     return text;
 }
 
-std::string Scientific(double value, int figures)
-{
-    char text[48];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, figures - 1)
-            .ptr;
-    const std::string_view written(text, static_cast<std::size_t>(end - text));
-    const std::size_t e = written.find('e');
-    const int exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
-    return std::string(written.substr(0, e)) + TimesTenTo(exponent);
-}
-
-// Fixed notation with exactly `figures` significant digits (trailing zeros kept).
-std::string Fixed(double value, int figures)
-{
-    // The exponent after rounding: 9.9996 rounds to 10.00, which has one whole digit more.
-    char text[48];
-    const auto end =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, figures - 1)
-            .ptr;
-    const std::string_view written(text, static_cast<std::size_t>(end - text));
-    const int exponent = std::atoi(std::string(written.substr(written.find('e') + 1)).c_str());
-    const int decimals = std::max(0, figures - 1 - exponent);
-    const auto fixedEnd =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
-    return std::string(text, fixedEnd);
-}
-
 std::string FigTo(double value, int figures)
 {
     if (std::isnan(value))
@@ -63,16 +35,27 @@ std::string FigTo(double value, int figures)
         return value > 0 ? "∞" : "−∞";
     if (value == 0.0)
         return "0";
-    const double magnitude = std::fabs(value);
-    std::string text = magnitude >= kLargest || magnitude < kSmallest ? Scientific(value, figures)
-                                                                      : Fixed(value, figures);
-    // A figure that rounds up to 10⁶ is written as a power of ten too.
-    if (text.size() > 7 + (value < 0 ? 1u : 0u) && text.find('.') == std::string::npos &&
-        text.find("×") == std::string::npos)
-        text = Scientific(value, figures);
-    if (text.front() == '-')
-        text = "−" + text.substr(1);
-    return text;
+    // The scientific form rounds once; its exponent is that of the rounded figure (9.9996 gives
+    // 1.000e+01), which decides the form.
+    char text[48];
+    const auto end =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, figures - 1)
+            .ptr;
+    const std::string_view written(text, static_cast<std::size_t>(end - text));
+    const std::size_t e = written.find('e');
+    const int exponent = std::atoi(std::string(written.substr(e + 1)).c_str());
+    std::string figure;
+    if (exponent < kLowestFixed || exponent > kHighestFixed) {
+        figure = std::string(written.substr(0, e)) + TimesTenTo(exponent);
+    } else {
+        const int decimals = std::max(0, figures - 1 - exponent);
+        const auto fixedEnd =
+            std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+        figure.assign(text, fixedEnd);
+    }
+    if (figure.front() == '-')
+        figure = "−" + figure.substr(1);
+    return figure;
 }
 
 } // namespace

@@ -1,14 +1,15 @@
 // Numbers as an engineer writes them on a calculation sheet: results to four significant
-// figures with their trailing zeros (25.00 mm, 1.089 kN/m², 0.7613), very large and very small
-// numbers as a power of ten (1.032×10⁷, not 1.032e+07). The six digits of the dialog and of
+// figures with their trailing zeros (25.00 mm, 1.089 kN/m², 0.7613), large and very small numbers
+// as a power of ten (1.032×10⁷, not 1.032e+07). The six digits of the dialog and of
 // glasscheck stay there; the sheet carries inputs and table values as given (Num, sheet_markup.h)
 // and everything computed from them as a figure.
 #pragma once
 
 #include <string>
 
-// Four significant figures; ×10ⁿ from 10⁶ up and below 10⁻³; "0" for zero; "无定义" for a value
-// that is not a number and "∞" (with its sign) for an infinite one.
+// Four significant figures; ×10ⁿ from 10⁴ up and below 10⁻³, where the figures would otherwise
+// need more digits than they are worth; "0" for zero; "无定义" for a value that is not a number
+// and "∞" (with its sign) for an infinite one.
 std::string Fig(double value);
 
 // Two figures that must not read alike when they differ: `value` to four figures, or to six

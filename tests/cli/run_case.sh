@@ -13,7 +13,8 @@
 #   --sheet-figures S R calculation sheet S (.html, or .pdf read by pdftotext) against results R,
 #                       a CSV of id and figures written by the same run: each row with figures
 #                       has a part of S, from its id to the next such row's id, holding every
-#                       one of them as a number of its own; the id of a row without figures is
+#                       one of them as a number of its own, as written or to the four
+#                       significant figures of the sheet; the id of a row without figures is
 #                       nowhere in S
 #   --absent F          file F must not exist after the run
 # Paths in the arguments may use @OUT@ for a fresh directory of this run.
@@ -109,6 +110,15 @@ while [ $i -lt ${#sheet_figures[@]} ]; do
       }
       return 0
     }
+    # The figure as the sheet writes a computed value: four significant figures.
+    function four(figure,    v, s) {
+      v = figure + 0
+      if (v < 0) v = -v
+      if (v == 0) return figure
+      s = sprintf("%#.4g", v)
+      sub(/\.$/, "", s)
+      return s
+    }
     NR == FNR { text = text " " $0; next }
     FNR == 1 { for (c = 2; c <= NF; c++) column[c] = $c; next }
     {
@@ -125,7 +135,7 @@ while [ $i -lt ${#sheet_figures[@]} ]; do
         part = substr(text, start, end - start)
         split(line[r], figure, ",")
         for (c = 2; c in figure; c++)
-          if (figure[c] != "" && !holds(part, figure[c]))
+          if (figure[c] != "" && !holds(part, figure[c]) && !holds(part, four(figure[c])))
             print id[r] ": " column[c] " " figure[c] " is not on its sheet"
       }
     }' "$text" "$results")

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 
 #include "check_run.h"
 #include "field_text.h"
@@ -240,5 +242,54 @@ TEST(SurfaceLoads, UnknownSeismicLevelFailsTheChecks)
     EXPECT_FALSE(Passes(r.stress1));
     EXPECT_FALSE(Passes(r.deflection));
 }
+
+// Where GB 50009-2001's tables stop, the 2003 edition's power laws give the printed cells: at
+// 5 m, the lowest row of Tables 7.2.1 and 7.5.1, and at each terrain's gradient height, the
+// 3.12 the code holds above it. A sheet sets these beside the values at the pane's height.
+struct TableEdgeCase {
+    const char* name;
+    TerrainCategory terrain;
+    float height;       // m
+    double heightCoeff; // printed, two decimals
+    double gustFactor;  // printed, two decimals; 0 where not checked
+};
+
+void PrintTo(const TableEdgeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+const TableEdgeCase kTableEdges[] = {
+    {"AAt5", TerrainCategory::A, 5.0f, 1.17, 1.69},
+    {"BAt5", TerrainCategory::B, 5.0f, 1.00, 1.88},
+    {"CAt5", TerrainCategory::C, 5.0f, 0.74, 2.30},
+    {"DAt5", TerrainCategory::D, 5.0f, 0.62, 3.21},
+    {"AAt300", TerrainCategory::A, 300.0f, 3.12, 0.0},
+    {"BAt350", TerrainCategory::B, 350.0f, 3.12, 0.0},
+    {"CAt400", TerrainCategory::C, 400.0f, 3.12, 0.0},
+    {"DAt450", TerrainCategory::D, 450.0f, 3.12, 0.0},
+};
+
+class TableEdges : public testing::TestWithParam<TableEdgeCase> {};
+
+TEST_P(TableEdges, GiveThePrintedCellsAndAgreeWithTheCheck)
+{
+    const TableEdgeCase& c = GetParam();
+    const Profile2001Values edge = Profile2001At(c.terrain, c.height);
+    EXPECT_NEAR(edge.heightCoeff, c.heightCoeff, 0.005);
+    if (c.gustFactor > 0.0) {
+        EXPECT_NEAR(edge.gustFactor, c.gustFactor, 0.005);
+    }
+
+    Pane pane = kDefaultPane;
+    pane.terrain = c.terrain;
+    pane.height = c.height;
+    const WindLoadSteps wind = ComputeWindLoad(RecordOf(pane));
+    EXPECT_EQ(edge.heightCoeff, wind.heightCoeff);
+    EXPECT_EQ(edge.gustFactor, wind.gustFactor);
+}
+
+INSTANTIATE_TEST_SUITE_P(LoadCode2001, TableEdges, testing::ValuesIn(kTableEdges),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 } // namespace
