@@ -138,6 +138,10 @@ void DefineOptions(CLI::App& app, Options& options)
     app.add_flag("--list-columns", options.listColumns,
                  "list the input and output columns with defaults and allowed values");
     app.add_option("--sheet", options.sheet, kSheetHelp);
+    app.add_option("--project", options.project,
+                   "the project's name (工程名称) in the head of every sheet");
+    app.add_option("--part", options.part,
+                   "the part of the building (部位) in the head of every sheet");
     app.add_flag("-q,--quiet", options.quiet,
                  "no messages about rows on standard error (except the rows left out of a "
                  "sheet)");

@@ -17,6 +17,8 @@ struct Options {
     std::string worksheet;
     std::string columns;
     std::string sheet;
+    std::string project; // 工程名称 and 部位 in the head of every sheet
+    std::string part;
     bool listColumns = false;
     bool quiet = false;
     AdviceOptions advice;

@@ -194,7 +194,7 @@ bool OpenSheet(const Options& options, RunFiles& files, std::string& error)
 {
     if (options.sheet.empty())
         return true;
-    files.sheet = OpenScheduleSheet(options.sheet, error);
+    files.sheet = OpenScheduleSheet(options.sheet, {options.project, options.part}, error);
     if (!files.sheet)
         return false;
     if (ToStdout(options.output) ? IsOpenFile(options.sheet, STDOUT_FILENO)

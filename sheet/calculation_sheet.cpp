@@ -82,9 +82,11 @@ bool SheetWriter::Add(const SheetPane& pane)
         return false;
     if (!file_ && !Open())
         return false;
-    if (pdf_)
-        pdf_->Add(pane);
-    else
+    if (pdf_ && !pdf_->Add(pane)) {
+        Fail("a pane could not be kept until its pages are drawn (temporary file)");
+        return false;
+    }
+    if (html_)
         html_->Add(pane);
     ++sheets_;
     return true;

@@ -49,11 +49,12 @@ struct SheetOutcome {
     std::vector<std::size_t> withoutSheet; // indexes of the panes that got no sheet
 };
 
-// Writes sheets to one file as the panes come, each as soon as it is added, so that memory
-// stays the same however many panes there are. The file at `path` is replaced only once it is
-// complete: until Finish succeeds, the sheets go to a temporary file beside it, which is
-// removed if the writing fails or stops. A PDF needs a QGuiApplication (the offscreen platform
-// is enough) for as long as it is written.
+// Writes sheets to one file as the panes come, so that memory stays the same however many panes
+// there are: HTML as soon as a pane is added, a PDF once the last has come and the pages can be
+// numbered through the document (until then its panes wait in a temporary file). The file at `path`
+// is replaced only once it is complete: until Finish succeeds, the sheets go to a temporary file
+// beside it, which is removed if the writing fails or stops. A PDF needs a QGuiApplication (the
+// offscreen platform is enough) for as long as it is written.
 class SheetWriter {
 public:
     SheetWriter(QString path, SheetFormat format, SheetHeader header);

@@ -58,7 +58,9 @@ span.fail { color: #c00000; font-weight: bold; }
 
 // Only a browser reads these: the page, the page breaks, the drawing's size, the screen view.
 constexpr char kBrowserStyle[] = R"(
-@page { size: A4; margin: 15mm 15mm 16mm 15mm; }
+@page { size: A4; margin: 15mm 15mm 16mm 15mm;
+        @bottom-right { content: "第 " counter(page) " 页 共 " counter(pages) " 页";
+                        font-size: 7.5pt; color: #404040; } }
 html { background: #ffffff; }
 body { max-width: 180mm; margin: 0 auto; }
 table { border-collapse: collapse; }
@@ -92,7 +94,8 @@ std::string HeadHtml(const SheetHeader& header, const SheetPane& pane, bool page
     const CodeEdition codes = pane.run.steps.codes;
     const std::string program =
         header.program + " " + header.version + "（" + std::string(Caption(codes)) + "）";
-    return std::string("<h1") + (pageBreak ? " style=\"page-break-before: always\"" : "") +
+    return std::string("<h1") +
+           (pageBreak ? " style=\"page-break-before: always; break-before: page\"" : "") +
            ">玻璃验算计算书</h1>\n"
            "<table class=\"head\" width=\"100%\" cellspacing=\"0\" cellpadding=\"2\">\n<tr>" +
            HeadField("工程名称", header.project) + HeadField("部位", header.part) + "</tr>\n<tr>" +

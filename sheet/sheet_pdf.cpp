@@ -1,7 +1,6 @@
-// Each pane is laid out as a document of its own, so that its pages can be numbered within its
-// sheet ("第 n 页 / 共 N 页") and only one pane's layout is held at a time. The pages are drawn
-// by hand rather than by QTextDocument::print, so that every page gets the program's footer and
-// the text area is exactly the A4 page inside its margins.
+// Each pane is laid out as a document of its own, so that only one pane's layout is held at a
+// time. The pages are drawn by hand rather than by QTextDocument::print, so that every page gets
+// the program's footer and the text area is exactly the A4 page inside its margins.
 #include "sheet_pdf.h"
 
 #include <algorithm>
@@ -60,7 +59,7 @@ void DrawFooter(QPainter& painter, const QRectF& area, const SheetHeader& header
     painter.setPen(QColor(0x40, 0x40, 0x40));
     const QString left = QString::fromStdString(header.program + " " + header.version) +
                          QStringLiteral("　玻璃验算计算书　") + QString::fromStdString(header.date);
-    const QString right = QStringLiteral("第 %1 页 / 共 %2 页").arg(page).arg(pages);
+    const QString right = QStringLiteral("第 %1 页 共 %2 页").arg(page).arg(pages);
     const QFontMetricsF metrics(painter.font(), painter.device());
     painter.drawText(area, Qt::AlignLeft | Qt::AlignBottom, left);
     painter.drawText(
@@ -93,19 +92,34 @@ bool PdfSheetWriter::CanWrite(std::string& error)
     return false;
 }
 
-void PdfSheetWriter::Add(const SheetPane& pane)
+PaneLayout PdfSheetWriter::LayOut(const SheetPane& pane)
+{
+    return LayOutPane(header_, pane, *writer_, BodySize(*writer_), Picture(pane.run.pane.support));
+}
+
+bool PdfSheetWriter::Add(const SheetPane& pane)
+{
+    if (!spool_)
+        spool_ = std::make_unique<PaneSpool>();
+    // The layout before this one is let go: only the last pane's is kept for drawing.
+    last_.reset();
+    PaneLayout layout = LayOut(pane);
+    if (!spool_->Put(pane))
+        return false;
+    pages_ += static_cast<int>(layout.pages.size());
+    last_ = std::move(layout);
+    return true;
+}
+
+void PdfSheetWriter::Draw(const SheetPane& pane, const PaneLayout& layout)
 {
     const QSizeF body = BodySize(*writer_);
-    const PaneLayout layout =
-        LayOutPane(header_, pane, *writer_, body, Picture(pane.run.pane.support));
     const double footer = FooterHeight();
     const QRectF footerArea(0, body.height() + footer * 0.35, body.width(), footer * 0.65);
-    const int pages = static_cast<int>(layout.pages.size());
-    for (int page = 0; page < pages; ++page) {
+    for (const PageSlice& slice : layout.pages) {
         if (!firstPage_)
             writer_->newPage();
         firstPage_ = false;
-        const PageSlice& slice = layout.pages[static_cast<std::size_t>(page)];
         painter_->save();
         painter_->translate(0, slice.offset - slice.top);
         // A line that starts exactly where the slice ends belongs to the next page: the clip
@@ -114,7 +128,7 @@ void PdfSheetWriter::Add(const SheetPane& pane)
         layout.document->drawContents(
             painter_.get(), QRectF(0, slice.top, body.width(), slice.bottom - slice.top - 1.0));
         painter_->restore();
-        DrawFooter(*painter_, footerArea, header_, pane.label, page + 1, pages);
+        DrawFooter(*painter_, footerArea, header_, pane.label, ++drawn_, pages_);
     }
 }
 
@@ -128,5 +142,20 @@ const QImage& PdfSheetWriter::Picture(SupportType support)
 
 bool PdfSheetWriter::Finish()
 {
+    if (spool_) {
+        if (!spool_->Rewind())
+            return false;
+        SheetPane pane;
+        for (std::size_t i = 0; i < spool_->Count(); ++i) {
+            if (!spool_->Get(pane))
+                return false;
+            // The same pane laid out the same way gives the same pages.
+            if (i + 1 == spool_->Count() && last_)
+                Draw(pane, *last_);
+            else
+                Draw(pane, LayOut(pane));
+        }
+        last_.reset();
+    }
     return painter_->end();
 }

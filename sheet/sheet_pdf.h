@@ -1,5 +1,6 @@
 // The sheet as a PDF, laid out by Qt's rich text on A4 pages and written by Qt's PDF writer,
-// with a footer on every page. Needs a QGuiApplication (fonts and image handling come from it).
+// with a footer on every page that numbers the pages through the whole document ("第 n 页 共 N
+// 页"). Needs a QGuiApplication (fonts and image handling come from it).
 #pragma once
 
 #include <QIODevice>
@@ -7,17 +8,23 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "sheet_header.h"
+#include "sheet_layout.h"
 #include "sheet_pane.h"
+#include "sheet_spool.h"
 
 class QFontMetricsF;
 class QPainter;
 class QPdfWriter;
 
-// Writes pane after pane to a device, which must stay open for writing until Finish: each pane
-// is laid out, drawn and let go before the next, so memory does not grow with the panes.
+// Writes pane after pane to a device, which must stay open for writing until Finish. The pages
+// are numbered through the whole document, so nothing can be drawn before the last pane has
+// come: each pane is laid out as it comes, to count its pages, and kept on disk (a temporary
+// file), not in memory; Finish lays each out again and draws it. Memory does not grow with the
+// panes.
 class PdfSheetWriter {
 public:
     PdfSheetWriter(QIODevice& device, SheetHeader header);
@@ -26,17 +33,24 @@ public:
     // False, with `error` set, when no QGuiApplication exists.
     static bool CanWrite(std::string& error);
 
-    // Writes the sheet of a pane that has one (HasSheet), starting on a new page.
-    void Add(const SheetPane& pane);
-    // Completes the file. False when nothing could be written.
+    // Takes the sheet of a pane that has one (HasSheet), which will start on a new page. False
+    // when the pane could not be kept for drawing.
+    bool Add(const SheetPane& pane);
+    // Draws every pane's pages and completes the file. False when nothing could be written.
     bool Finish();
 
 private:
     const QImage& Picture(SupportType support);
+    PaneLayout LayOut(const SheetPane& pane);
+    void Draw(const SheetPane& pane, const PaneLayout& layout);
 
     SheetHeader header_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
+    std::unique_ptr<PaneSpool> spool_; // the panes taken, in order, until Finish draws them
+    std::optional<PaneLayout> last_;   // the last pane's layout, drawn without laying it out again
+    int pages_ = 0;                    // pages of the panes taken so far
+    int drawn_ = 0;                    // pages drawn so far
     bool firstPage_ = true;
     // The support drawings, rendered once each: the PDF then holds each image once too.
     std::map<SupportType, QImage> pictures_;

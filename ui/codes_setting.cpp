@@ -2,20 +2,13 @@
 // that the stored value does not depend on the order of the editions.
 #include "codes_setting.h"
 
-#include <QSettings>
 #include <QString>
 
 #include "pane.h"
+#include "program_settings.h"
 #include "vocabulary.h"
 
 namespace {
-
-// The program's settings, by a fixed name: not the executable's, which a test or a renamed copy
-// would change.
-QSettings ProgramSettings()
-{
-    return QSettings(QStringLiteral("glasscalc"), QStringLiteral("glasscalc"));
-}
 
 const QString kCodesKey = QStringLiteral("codes");
 

@@ -630,12 +630,21 @@ void CGlassDlg::OnExportSheet()
             QStringLiteral("“%1”已存在。\n要替换它吗？").arg(QDir::toNativeSeparators(file.path))))
         return;
 
-    // The dialog has no name for its pane: the sheet carries the name the user gave its file.
-    const SheetPane pane =
-        SheetPaneOf(QFileInfo(file.path).completeBaseName().toStdString(), *m_lastCheck);
+    // The dialog has no name for its pane: the name the user gave its file is offered, with the
+    // project and part given last.
+    SheetTitle offered = StoredSheetTitle();
+    offered.label = QFileInfo(file.path).completeBaseName();
+    const std::optional<SheetTitle> title =
+        m_askSheetTitle ? m_askSheetTitle(offered) : AskSheetTitle(this, offered);
+    if (!title)
+        return; // cancelled
+    StoreSheetTitle(*title);
+    SheetHeader header = CurrentSheetHeader();
+    header.project = title->project.toStdString();
+    header.part = title->part.toStdString();
+    const SheetPane pane = SheetPaneOf(title->label.toStdString(), *m_lastCheck);
     QGuiApplication::setOverrideCursor(Qt::WaitCursor); // a PDF takes a moment
-    const SheetOutcome outcome =
-        WriteSheet(file.path, file.format, CurrentSheetHeader(), std::span(&pane, 1));
+    const SheetOutcome outcome = WriteSheet(file.path, file.format, header, std::span(&pane, 1));
     QGuiApplication::restoreOverrideCursor();
     if (!outcome.written) {
         MessageBoxExclamation(this, QStringLiteral("计算书未能写出：") +

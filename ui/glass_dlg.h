@@ -10,7 +10,8 @@
 //
 // The calculation sheet of a pane is written from the run of the last valid check, so it shows
 // the check whose numbers the fields show: "导出计算书" in the window menu -> OnExportSheet ->
-// the save dialog -> the sheet library writes the file.
+// the save dialog -> the project, part and label for the sheet's head -> the sheet library
+// writes the file.
 //
 // The build-up advisor answers the reverse question from the same reading of the form:
 // "推荐玻璃配置" in the window menu -> OnAdviseBuildUp -> the table of the lightest build-ups that
@@ -44,6 +45,7 @@
 #include "glass_calc.h"
 #include "pane_check.h"
 #include "sheet_file.h"
+#include "sheet_title.h"
 #include "system_menu.h"
 
 class QComboBox;
@@ -184,6 +186,8 @@ public:
     // Asks the user for the sheet's file, offering a path first; the save dialog unless set.
     std::function<SheetFileChoice(const QString& suggested)> m_askSheetFile;
     QString m_sheetPath; // offered first: the last sheet written, or a new one in the documents
+    // Asks for the project, part and label of the sheet's head; the title dialog unless set.
+    std::function<std::optional<SheetTitle>(const SheetTitle& offered)> m_askSheetTitle;
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -33,11 +33,25 @@ void TellQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     std::fprintf(stderr, "glasscheck: Qt: %s\n", qPrintable(message));
 }
 
+SheetHeader HeaderWith(const SheetTitle& title)
+{
+    SheetHeader header = CurrentSheetHeader();
+    header.project = title.project;
+    header.part = title.part;
+    return header;
+}
+
+// Whether a text given on the command line is UTF-8, as the sheet writes it.
+bool IsUtf8(const std::string& text)
+{
+    return QString::fromUtf8(text).toStdString() == text;
+}
+
 class SheetFile : public ScheduleSheet {
 public:
-    SheetFile(std::string path, QString qtPath, SheetFormat format)
+    SheetFile(std::string path, QString qtPath, SheetFormat format, const SheetTitle& title)
         : path_(std::move(path)), format_(format),
-          writer_(std::move(qtPath), format, CurrentSheetHeader())
+          writer_(std::move(qtPath), format, HeaderWith(title))
     {
     }
 
@@ -135,8 +149,17 @@ private:
 
 } // namespace
 
-std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, std::string& error)
+std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, const SheetTitle& title,
+                                                 std::string& error)
 {
+    for (const auto& [option, text] :
+         {std::pair{"--project", &title.project}, std::pair{"--part", &title.part}}) {
+        if (!IsUtf8(*text)) {
+            error = std::string(option) + " " + QuoteForMessage(*text, text->size()) +
+                    ": the text is not valid UTF-8";
+            return nullptr;
+        }
+    }
     // The file name exactly as given: a name that would not come back as the same bytes is
     // refused rather than written elsewhere.
     const QString qtPath = QFile::decodeName(path.c_str());
@@ -161,5 +184,5 @@ std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, std::s
         error = "--sheet " + path + ": that is a folder, not a file";
         return nullptr;
     }
-    return std::make_unique<SheetFile>(path, qtPath, *format);
+    return std::make_unique<SheetFile>(path, qtPath, *format, title);
 }

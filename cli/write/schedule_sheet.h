@@ -2,8 +2,8 @@
 // results, in exactly FILE, as HTML or PDF by its extension.
 //
 // Each sheet is made from the very run of the check that gave the pane's figures in the
-// results, so the two always agree. Sheets are written as the rows come, pane by pane, so memory stays
-// flat however long the schedule; the file takes the place of FILE only once the run has
+// results, so the two always agree. Sheets are written as the rows come, pane by pane, so memory
+// stays flat however long the schedule; the file takes the place of FILE only once the run has
 // ended and the file is complete. Rows without a sheet are not held: the first few are named,
 // the others counted.
 #pragma once
@@ -27,7 +27,15 @@ public:
     virtual bool Finish(std::vector<std::string>& told, std::string& error) = 0;
 };
 
+// What the head of every sheet names besides the pane (UTF-8; either may be empty, which
+// leaves a blank to fill in by hand).
+struct SheetTitle {
+    std::string project; // 工程名称
+    std::string part;    // 部位
+};
+
 // Checks `path` before anything is read or written: its extension must name a sheet format
-// (.html, .htm or .pdf) and its folder must exist. Null, with `error`, when it does not, or
-// when this build of glasscheck has no calculation sheets.
-std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, std::string& error);
+// (.html, .htm or .pdf) and its folder must exist; the title must be UTF-8. Null, with `error`,
+// when it does not, or when this build of glasscheck has no calculation sheets.
+std::unique_ptr<ScheduleSheet> OpenScheduleSheet(const std::string& path, const SheetTitle& title,
+                                                 std::string& error);

@@ -96,8 +96,11 @@ TEST(SheetOutput, EachPaneStartsOnANewPage)
     panes.push_back(SheetPaneOf("W-5", RunOf(kDefaultPane)));
     const std::string html = SheetHtml(kHeader, panes);
     EXPECT_EQ(Count(html, "<h1"), 2u);
-    EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always\">"), 1u);
+    EXPECT_EQ(Count(html, "<h1 style=\"page-break-before: always; break-before: page\">"), 1u);
     EXPECT_NE(html.find("@page { size: A4;"), std::string::npos);
+    // Printed, the pages are numbered through the document as in the PDF.
+    EXPECT_NE(html.find("content: \"第 \" counter(page) \" 页 共 \" counter(pages) \" 页\";"),
+              std::string::npos);
 }
 
 TEST(SheetOutput, ALabelCannotInjectMarkup)

@@ -108,34 +108,31 @@ TEST(SheetWriting, TheHtmlFileIsTheDocumentOfAllItsPanes)
 }
 
 // Each pane's pages are numbered within its own sheet, from 1 to as many as it has.
-TEST(SheetWriting, EachPaneNumbersItsOwnPages)
+// The pages run through the whole document, "第 n 页 共 N 页", each pane starting a new page.
+TEST(SheetWriting, PagesAreNumberedThroughTheDocument)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("sheet.pdf");
     const std::vector<SheetPane> panes = TwoPanes();
     ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
-    std::vector<std::pair<int, int>> numbers; // (n, N) of each page
-    const QRegularExpression footer(
-        QStringLiteral("第\\s*(\\d+)\\s*页\\s*/\\s*共\\s*(\\d+)\\s*页"));
-    for (const std::string& page : PdfPages(path)) {
+    const QRegularExpression footer(QStringLiteral("第\\s*(\\d+)\\s*页\\s*共\\s*(\\d+)\\s*页"));
+    const std::vector<std::string> pages = PdfPages(path);
+    ASSERT_GE(pages.size(), 2u);
+    int n = 0;
+    int headsSeen = 0;
+    for (const std::string& page : pages) {
         const QRegularExpressionMatch match = footer.match(QString::fromStdString(page));
         ASSERT_TRUE(match.hasMatch()) << page;
-        numbers.emplace_back(match.captured(1).toInt(), match.captured(2).toInt());
-    }
-    ASSERT_FALSE(numbers.empty());
-    int expected = 1;
-    int panesSeen = 0;
-    for (const auto& [n, total] : numbers) {
-        if (n == 1) {
-            expected = 1;
-            ++panesSeen;
+        EXPECT_EQ(match.captured(1).toInt(), ++n);
+        EXPECT_EQ(match.captured(2).toInt(), static_cast<int>(pages.size()));
+        // A pane's head stands at the top of its first page, above all else.
+        const std::size_t head = page.find("工程名称");
+        if (head != std::string::npos) {
+            ++headsSeen;
+            EXPECT_EQ(page.find_first_not_of(" \n"), page.find("玻璃验算计算书")) << page;
         }
-        EXPECT_EQ(n, expected);
-        EXPECT_GE(total, n);
-        ++expected;
     }
-    EXPECT_EQ(panesSeen, 2);
-    EXPECT_EQ(numbers.back().first, numbers.back().second);
+    EXPECT_EQ(headsSeen, 2);
 }
 
 // A label too long for the footer loses its middle and keeps off the date and the page number.
@@ -143,7 +140,7 @@ TEST(SheetFooter, ALongLabelIsShortenedToItsRoom)
 {
     const QFontMetricsF metrics(SheetFont(7.5));
     const QString left = QStringLiteral("glasscalc 1.0　玻璃验算计算书　2024-05-17");
-    const QString right = QStringLiteral("第 1 页 / 共 3 页");
+    const QString right = QStringLiteral("第 1 页 共 3 页");
     const double width = 2000;
     EXPECT_EQ(FooterLabel(QStringLiteral("W-1"), metrics, width, left, right), "W-1");
 
@@ -165,7 +162,7 @@ TEST(SheetFooter, ALongLabelLeavesTheFooterReadable)
     const std::vector<SheetPane> panes{SheetPaneOf(label, RunOf(kDefaultPane))};
     ASSERT_TRUE(WriteSheet(path, kHeader, panes).written);
     const QRegularExpression footer(
-        QStringLiteral("2024-05-17\\s+W-x+…x+\\s+第\\s*1\\s*页\\s*/\\s*共\\s*\\d+\\s*页"));
+        QStringLiteral("2024-05-17\\s+W-x+…x+\\s+第\\s*1\\s*页\\s*共\\s*\\d+\\s*页"));
     const std::vector<std::string> pages = PdfPages(path);
     ASSERT_FALSE(pages.empty());
     EXPECT_TRUE(footer.match(QString::fromStdString(pages.front())).hasMatch()) << pages.front();

@@ -15,6 +15,7 @@
 #include "control_ids.h"
 #include "dialog_test_support.h"
 #include "glass_dlg.h"
+#include "sheet_figures.h"
 #include "sheet_file.h"
 #include "system_menu.h"
 
@@ -143,12 +144,17 @@ private slots:
         m_dialog->m_askSheetFile = [&dir](const QString&) {
             return SheetFileChoice{dir.filePath("sheet.html"), HtmlSheetFilter()};
         };
+        m_dialog->m_askSheetTitle = [](const SheetTitle& offered) {
+            return std::optional<SheetTitle>(offered);
+        };
         QVERIFY(m_dialog->OnSysCommand(Idm::ExportSheet, 0));
         QFile file(dir.filePath("sheet.html"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(file.readAll());
+        // The sheet writes the dialog's figures to four significant figures.
         for (const QString& figure : {stress1, deflection, designLoad})
-            QVERIFY2(html.contains(figure), qPrintable(figure));
+            QVERIFY2(html.contains(QString::fromStdString(Fig(figure.toDouble()))),
+                     qPrintable(figure));
         QVERIFY(html.contains(edition));
     }
 

@@ -9,11 +9,17 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cmath>
+#include <functional>
+#include <optional>
+
 #include "control_ids.h"
 #include "control_operations.h"
 #include "dialog_test_support.h"
 #include "glass_dlg.h"
+#include "sheet_figures.h"
 #include "sheet_file.h"
+#include "sheet_title.h"
 #include "system_menu.h"
 #include "test_panes.h"
 
@@ -28,6 +34,12 @@ const QString kExportEntry = QStringLiteral("导出计算书(&S)……");
 const char* const kDefaultFigures[] = {
     GoldenOf(SupportType::FourEdges).stress1, GoldenOf(SupportType::FourEdges).stress2,
     GoldenOf(SupportType::FourEdges).deflection, kGoldenCharLoad, kGoldenDesignLoad};
+
+// A figure of the dialog as the sheet writes it: to four significant figures.
+QString OnSheet(const char* figure)
+{
+    return QString::fromStdString(Fig(std::fabs(std::stod(figure))));
+}
 
 QByteArray Contents(const QString& path)
 {
@@ -51,6 +63,9 @@ class SheetExport : public DialogTest {
     std::unique_ptr<QTemporaryDir> m_dir;
     SheetFileChoice m_answer; // what the save dialog answers
     QStringList m_offered;    // the paths the dialog offered, one per question
+    // What the title dialog answers: nothing for cancel; by default what it offered.
+    std::function<std::optional<SheetTitle>(const SheetTitle&)> m_title;
+    QList<SheetTitle> m_titlesOffered;
 
     QString InDir(const QString& name) const { return m_dir->filePath(name); }
     QStringList FilesInDir() const { return QDir(m_dir->path()).entryList(QDir::Files); }
@@ -76,6 +91,12 @@ private slots:
         m_dialog->m_askSheetFile = [this](const QString& suggested) {
             m_offered.append(suggested);
             return m_answer;
+        };
+        m_title = [](const SheetTitle& offered) { return std::optional<SheetTitle>(offered); };
+        m_titlesOffered.clear();
+        m_dialog->m_askSheetTitle = [this](const SheetTitle& offered) {
+            m_titlesOffered.append(offered);
+            return m_title(offered);
         };
     }
     void cleanup()
@@ -159,8 +180,44 @@ private slots:
         QCOMPARE(FilesInDir(), QStringList{"幕墙A1.html"});
         const QString html = QString::fromUtf8(Contents(InDir("幕墙A1.html")));
         for (const char* figure : kDefaultFigures)
-            QVERIFY2(html.contains(QLatin1String(figure)), figure);
+            QVERIFY2(html.contains(OnSheet(figure)), figure);
         QVERIFY(html.contains("幕墙A1"));
+    }
+
+    // The head's project and part are asked for and remembered for the next sheet; the label
+    // offered is the file's name, and the one given stands in the head.
+    void titleInTheHead()
+    {
+        PressCheck(*m_dialog);
+        m_title = [](const SheetTitle&) {
+            return std::optional<SheetTitle>({"滨江大厦", "东立面幕墙", "GL-7"});
+        };
+        m_answer = {InDir("first.html"), HtmlSheetFilter()};
+        QVERIFY(Export());
+        const QString html = QString::fromUtf8(Contents(InDir("first.html")));
+        for (const char* text : {"滨江大厦", "东立面幕墙", "GL-7"})
+            QVERIFY2(html.contains(QString::fromUtf8(text)), text);
+        QCOMPARE(m_titlesOffered.size(), 1);
+        QCOMPARE(m_titlesOffered[0].label, QString("first"));
+
+        m_title = [](const SheetTitle& offered) { return std::optional<SheetTitle>(offered); };
+        m_answer = {InDir("second.html"), HtmlSheetFilter()};
+        QVERIFY(Export());
+        QCOMPARE(m_titlesOffered.size(), 2);
+        QCOMPARE(m_titlesOffered[1].project, QString("滨江大厦"));
+        QCOMPARE(m_titlesOffered[1].part, QString("东立面幕墙"));
+        QCOMPARE(m_titlesOffered[1].label, QString("second"));
+    }
+
+    // Cancelling the title writes nothing.
+    void titleCancelled()
+    {
+        PressCheck(*m_dialog);
+        m_title = [](const SheetTitle&) { return std::optional<SheetTitle>(); };
+        m_answer = {InDir("sheet.html"), HtmlSheetFilter()};
+        QVERIFY(Export());
+        QVERIFY(FilesInDir().isEmpty());
+        QVERIFY(m_closer->Boxes().isEmpty());
     }
 
     void pdfOfDefaultCheck()
@@ -183,7 +240,7 @@ private slots:
         QVERIFY(Export());
         const QString html = QString::fromUtf8(Contents(InDir("sheet.html")));
         for (const char* figure : kDefaultFigures)
-            QVERIFY2(html.contains(QLatin1String(figure)), figure);
+            QVERIFY2(html.contains(OnSheet(figure)), figure);
     }
 
     // A name without an extension takes the selected filter's; a name with another extension
@@ -214,7 +271,8 @@ private slots:
         QCOMPARE(FilesInDir(), QStringList{written});
         const QByteArray contents = Contents(InDir(written));
         QCOMPARE(contents.startsWith("%PDF"), pdf);
-        QCOMPARE(contents.contains(GoldenOf(SupportType::FourEdges).stress1), !pdf);
+        QCOMPARE(contents.contains(OnSheet(GoldenOf(SupportType::FourEdges).stress1).toUtf8()),
+                 !pdf);
     }
 
     // The save dialog confirmed the name it returned; a file of the name with the extension

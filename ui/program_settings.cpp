@@ -1,0 +1,8 @@
+#include "program_settings.h"
+
+#include <QString>
+
+QSettings ProgramSettings()
+{
+    return QSettings(QStringLiteral("glasscalc"), QStringLiteral("glasscalc"));
+}
