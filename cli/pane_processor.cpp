@@ -1,7 +1,28 @@
 // A row with any input error is not checked at all; its message lists every refusal.
 #include "pane_processor.h"
 
+#include "detailing.h"
 #include "validation.h"
+
+namespace {
+
+// What a checked pane's message tells beside its figures: why a free edge carries nothing, and
+// the detailing rules the pane breaks, which leave its verdict as it is.
+std::string NotesOf(const RawPane& raw, const PaneRun& run)
+{
+    std::string notes;
+    const auto add = [&notes](std::string_view note) {
+        notes += notes.empty() ? "" : "; ";
+        notes += note;
+    };
+    if (run.steps.plate.endRule == ThreeEdgeEndRule::BelowTable)
+        add(kBelowTableReason);
+    for (const DetailingWarning warning : DetailingWarningsOf(run.pane))
+        add(DetailingMessage(warning, run.pane));
+    return notes.empty() ? notes : RowPlace(raw) + notes;
+}
+
+} // namespace
 
 int ExitStatusOf(const Tally& tally)
 {
@@ -30,8 +51,7 @@ void PaneProcessor::Process(const RawPane& raw)
         switch (outcome_.status) {
         case PaneStatus::Ok:
             ++(outcome_.passes ? tally_.passed : tally_.failed);
-            if (outcome_.run.steps.plate.endRule == ThreeEdgeEndRule::BelowTable)
-                message_ = RowPlace(raw) + std::string(kBelowTableReason);
+            message_ = NotesOf(raw, outcome_.run);
             break;
         case PaneStatus::InvalidGeometry:
             ++tally_.invalidGeometry;

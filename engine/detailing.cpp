@@ -67,25 +67,29 @@ std::vector<DetailingWarning> DetailingWarningsOf(const Pane& pane)
     return warnings;
 }
 
-std::string DetailingMessage(DetailingWarning warning, const Pane& pane)
+std::string DetailingSentence(DetailingWarning warning, const Pane& pane)
 {
     switch (warning) {
     case DetailingWarning::ThinFramedInsulatingPly:
-        return "detailing: a ply of framed insulating glass is thinner than 6 mm (" +
+        return "a ply of framed insulating glass is thinner than 6 mm (" +
                FormatUnsignedField(pane.thickness1) + " + " + FormatUnsignedField(pane.thickness2) +
                " mm; JGJ 102-2003 6.1.1)";
     case DetailingWarning::PointNearEdge:
-        return "detailing: a point support's centre is closer than 70 mm to the edge (c " +
+        return "a point support's centre is closer than 70 mm to the edge (c " +
                FormatFloatField(pane.c) + ", d " + FormatFloatField(pane.d) +
                " mm; JGJ 102-2003 8.1.1)";
-    case DetailingWarning::PointNotTempered:
-        return "detailing: point-supported glass should be tempered";
+    case DetailingWarning::PointNotTempered: return "point-supported glass should be tempered";
     case DetailingWarning::SixPoints:
-        return "detailing: six-point support is not covered by JGJ 102-2003; its coefficients "
-               "are the program's own";
+        return "six-point support is not covered by JGJ 102-2003; its coefficients are the "
+               "program's own";
     case DetailingWarning::LowBasicPressure:
-        return "detailing: basic wind pressure " + FormatFloatField(pane.windPressure) +
+        return "basic wind pressure " + FormatFloatField(pane.windPressure) +
                " kN/m2 is below 0.30 kN/m2 (GB 50009-2012 8.1.2)";
     }
     return {};
+}
+
+std::string DetailingMessage(DetailingWarning warning, const Pane& pane)
+{
+    return std::string(kDetailingPrefix) + DetailingSentence(warning, pane);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pane.h"
@@ -23,5 +24,9 @@ inline constexpr float kBasicPressureLeast = 0.30f;    // kN/m²
 // The warnings that apply to a pane, in the order of the enumeration.
 std::vector<DetailingWarning> DetailingWarningsOf(const Pane& pane);
 
-// The warning in one English sentence with the pane's figures, for glasscheck's messages.
+// The warning in one English sentence with the pane's figures, in plain ASCII.
+std::string DetailingSentence(DetailingWarning warning, const Pane& pane);
+
+// The sentence as glasscheck's message column tells it: "detailing: " before it.
+inline constexpr std::string_view kDetailingPrefix = "detailing: ";
 std::string DetailingMessage(DetailingWarning warning, const Pane& pane);

@@ -57,6 +57,11 @@ QString SheetFontFamily()
     return kFamilyName;
 }
 
+QString SheetLatinFamily()
+{
+    return QString::fromUtf8(kFamilies.front().data(), qsizetype(kFamilies.front().size()));
+}
+
 QFont SheetFont(double points)
 {
     QFont font;

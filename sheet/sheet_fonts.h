@@ -17,5 +17,9 @@ std::string SheetFontFamiliesCss();
 // good deal faster, and the fonts chosen are the same.
 QString SheetFontFamily();
 
+// The family of the sheet's Latin letters and digits, for text outside the document (the
+// dimension letters of the drawings).
+QString SheetLatinFamily();
+
 // The sheet's font at a size in points, for what is drawn outside the document (the footer).
 QFont SheetFont(double points);

@@ -2,10 +2,12 @@
 #include "summary.h"
 
 #include <cstdio>
+#include <vector>
 
 #include "advice_table.h"
 #include "choices.h"
 #include "code_editions.h"
+#include "detailing.h"
 #include "field_text.h"
 #include "number_text.h"
 #include "shown_values.h"
@@ -165,6 +167,13 @@ std::string PaneSummary(const PaneReport& report)
 
     out += "\nVerdict: " + std::string(o.passes ? "pass" : "FAIL") + " (governed by " +
            std::string(GoverningName(o.governing)) + ")\n";
+    // Detailing a reviewer checks: told, never counted in the verdict.
+    const std::vector<DetailingWarning> warnings = DetailingWarningsOf(o.run.pane);
+    if (!warnings.empty()) {
+        out += "\nDetailing (the verdict stands)\n";
+        for (const DetailingWarning warning : warnings)
+            out += "  " + DetailingSentence(warning, o.run.pane) + "\n";
+    }
     if (report.advice)
         out += AdviceTable(*report.advice);
     return out;
