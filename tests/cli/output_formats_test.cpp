@@ -69,7 +69,10 @@ void ExpectPanes(const nlohmann::json& panes)
     EXPECT_EQ(panes[0]["shape_coeff"].dump(), "1.2");
     EXPECT_TRUE(panes[1]["stress2"].is_null()); // monolithic: no ply 2
     EXPECT_EQ(panes[1]["check_stress2"], nullptr);
-    EXPECT_TRUE(panes[0]["message"].is_null());
+    // The opening pane checks, and is told of its 5 mm plies of framed insulating glass.
+    EXPECT_NE(panes[0]["message"].get<std::string>().find(
+                  "detailing: a ply of framed insulating glass is thinner than 6 mm"),
+              std::string::npos);
     EXPECT_EQ(panes[3]["a"], "15\xEF\xBF\xBD"); // the refused text, made safe
     EXPECT_NE(panes[3]["message"].get<std::string>().find("s.csv:6: column a: holds binary"),
               std::string::npos);

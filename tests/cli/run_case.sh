@@ -110,11 +110,23 @@ while [ $i -lt ${#sheet_figures[@]} ]; do
       }
       return 0
     }
-    # The figure as the sheet writes a computed value: four significant figures.
-    function four(figure,    v, s) {
+    # The figure as the sheet writes a computed value: four significant figures, from 10^4 up
+    # and below 10^-3 as a power of ten (1.571×10⁴).
+    function four(figure,    v, s, part, e, digits, power, i, ch) {
       v = figure + 0
       if (v < 0) v = -v
       if (v == 0) return figure
+      s = sprintf("%.3e", v)
+      split(s, part, "e")
+      e = part[2] + 0
+      if (e >= 4 || e < -3) {
+        split("⁰ ¹ ² ³ ⁴ ⁵ ⁶ ⁷ ⁸ ⁹", digits, " ")
+        power = e < 0 ? "⁻" : ""
+        if (e < 0) e = -e
+        s = e ""
+        for (i = 1; i <= length(s); i++) { ch = substr(s, i, 1); power = power digits[ch + 1] }
+        return part[1] "×10" power
+      }
       s = sprintf("%#.4g", v)
       sub(/\.$/, "", s)
       return s
