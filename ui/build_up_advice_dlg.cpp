@@ -2,6 +2,7 @@
 // the checks as the result fields do (应力 of the outer or inner ply, 挠度).
 #include "build_up_advice_dlg.h"
 
+#include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -56,15 +57,17 @@ QString Utilisation(const Candidate& c)
 
 } // namespace
 
-CBuildUpAdviceDlg::CBuildUpAdviceDlg(QWidget* parent, const Advice& advice)
+CBuildUpAdviceDlg::CBuildUpAdviceDlg(QWidget* parent, const Pane& pane)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_pane(pane)
 {
     InstallDialogFontSubstitutes();
     Ui::BuildUpAdviceDlg form;
     form.setupUi(this);
     m_adviceText = form.adviceText;
     m_adviceTable = form.adviceTable;
+    m_allBuildsCheck = form.allBuildsCheck;
     m_useButton = form.useButton;
     m_cancelButton = form.cancelButton;
 
@@ -73,10 +76,7 @@ CBuildUpAdviceDlg::CBuildUpAdviceDlg(QWidget* parent, const Advice& advice)
         {QStringLiteral("构造"), QStringLiteral("厚度(mm)"), QStringLiteral("玻璃种类"),
          QStringLiteral("质量(kg/m²)"), QStringLiteral("控制验算"), QStringLiteral("利用率")});
     m_adviceTable->verticalHeader()->setVisible(false);
-    if (!advice.passing.empty())
-        ShowPassing(advice.passing);
-    else if (advice.closest)
-        ShowClosest(*advice.closest);
+    ShowAdvice(BuildUpAdvisor().Advise(m_pane, kAdviceListLength));
 
     ApplyDialogTemplate(*this);
     ShowLastLineWhole(*m_adviceText);
@@ -91,9 +91,32 @@ CBuildUpAdviceDlg::CBuildUpAdviceDlg(QWidget* parent, const Advice& advice)
     connect(m_useButton, &QPushButton::clicked, this, &CBuildUpAdviceDlg::OnUse);
     connect(m_adviceTable, &QTableWidget::cellDoubleClicked, this, &CBuildUpAdviceDlg::OnUse);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_allBuildsCheck, &QCheckBox::clicked, this, &CBuildUpAdviceDlg::OnAllBuilds);
 }
 
 CBuildUpAdviceDlg::~CBuildUpAdviceDlg() = default;
+
+void CBuildUpAdviceDlg::OnAllBuilds()
+{
+    AdvisorChoices choices;
+    choices.allBuilds = m_allBuildsCheck->isChecked();
+    ShowAdvice(BuildUpAdvisor(choices).Advise(m_pane, kAdviceListLength));
+    m_adviceTable->resizeColumnsToContents();
+}
+
+void CBuildUpAdviceDlg::ShowAdvice(const Advice& advice)
+{
+    m_adviceTable->setRowCount(0);
+    m_rows.clear();
+    m_adviceTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_useButton->setEnabled(true);
+    m_useButton->setDefault(true);
+    m_cancelButton->setDefault(false);
+    if (!advice.passing.empty())
+        ShowPassing(advice.passing);
+    else if (advice.closest)
+        ShowClosest(*advice.closest);
+}
 
 void CBuildUpAdviceDlg::ShowPassing(const std::vector<Candidate>& passing)
 {

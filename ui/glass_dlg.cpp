@@ -579,14 +579,13 @@ void CGlassDlg::OnAdviseBuildUp()
     const std::optional<Pane> pane = ReadPane();
     if (!pane)
         return;
-    BuildUpAdvisor advisor;
-    const Advice advice = advisor.Advise(*pane, kAdviceListLength);
     // The notes explain which dimensions each support type takes, as after a check.
-    if (!advice.geometry.valid()) {
+    Pane asChecked = *pane;
+    if (!ApplyGeometryRule(asChecked).valid()) {
         OnInputNotes();
         return;
     }
-    CBuildUpAdviceDlg table(this, advice);
+    CBuildUpAdviceDlg table(this, *pane);
     if (RunModal(table) == QDialog::Accepted && table.Chosen())
         UseBuildUp(*table.Chosen());
 }

@@ -3,6 +3,7 @@
 // pane that nothing saves change nothing.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -129,17 +130,21 @@ private slots:
     {
         QTest::addColumn<int>("build");
         QTest::addColumn<bool>("currentCodes");
+        QTest::addColumn<bool>("allBuilds");
         QTest::addColumn<int>("row");
-        QTest::newRow("insulating, the lightest") << 2 << false << 0;
-        QTest::newRow("insulating, the fourth") << 2 << false << 3;
-        QTest::newRow("laminated, the last") << 1 << false << 9;
-        QTest::newRow("monolithic, the second") << 0 << false << 1;
-        QTest::newRow("monolithic by the codes in force") << 0 << true << 0;
+        QTest::newRow("insulating, the lightest") << 2 << false << false << 0;
+        QTest::newRow("insulating, the fourth") << 2 << false << false << 3;
+        QTest::newRow("laminated, the last") << 1 << false << false << 9;
+        QTest::newRow("monolithic, the second") << 0 << false << false << 1;
+        QTest::newRow("monolithic by the codes in force") << 0 << true << false << 0;
+        QTest::newRow("insulating, all builds: monolithic") << 2 << false << true << 0;
+        QTest::newRow("monolithic, all builds: laminated") << 0 << false << true << 3;
     }
     void useWritesTheChosenRowOnly()
     {
         QFETCH(int, build);
         QFETCH(bool, currentCodes);
+        QFETCH(bool, allBuilds);
         QFETCH(int, row);
         // A checked pane, then a build chosen and a side typed, so that the form differs from
         // the last check and from the defaults.
@@ -152,13 +157,18 @@ private slots:
         // The table reads the form first, as the check does; so does the test.
         QVERIFY(m_dialog->UpdateData(true));
         const Pane pane = m_dialog->TransferToEngine();
-        const Advice advice = BuildUpAdvisor().Advise(pane, kAdviceListLength);
+        AdvisorChoices choices;
+        choices.allBuilds = allBuilds;
+        const Advice advice = BuildUpAdvisor(choices).Advise(pane, kAdviceListLength);
         QVERIFY(advice.passing.size() > static_cast<std::size_t>(row));
         const BuildUp chosen = advice.passing[static_cast<std::size_t>(row)].buildUp;
 
         const std::map<QString, double> membersBefore = Members(*m_dialog);
         const std::map<int, QString> controlsBefore = Controls(*m_dialog);
         OpenTable([&](CBuildUpAdviceDlg& table) {
+            QVERIFY(!table.m_allBuildsCheck->isChecked()); // the pane's own build first
+            if (allBuilds)
+                table.m_allBuildsCheck->click();
             QCOMPARE(table.m_adviceTable->rowCount(), static_cast<int>(advice.passing.size()));
             table.m_adviceTable->selectRow(row);
             table.m_useButton->click();
