@@ -10,6 +10,8 @@
 #include <QSvgRenderer>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <limits>
 
 #include "resource_init.h"
@@ -90,13 +92,23 @@ QByteArray PictureSource(SupportType support)
 
 } // namespace
 
-std::string SupportPictureSvg(SupportType support)
+const std::string& SupportPictureSvg(SupportType support)
 {
-    QByteArray svg = PictureSource(support);
-    const qsizetype start = svg.indexOf("<svg");
-    if (start < 0)
-        return {};
-    return svg.mid(start).trimmed().toStdString();
+    // Read and rewritten once: every pane of a schedule embeds one of the eight.
+    static const std::array<std::string, std::size(kSupportTerms)> drawings = [] {
+        std::array<std::string, std::size(kSupportTerms)> svgs;
+        for (std::size_t i = 0; i < svgs.size(); ++i) {
+            const QByteArray svg =
+                PictureSource(static_cast<SupportType>(kSupportTerms[i].term.value));
+            const qsizetype start = svg.indexOf("<svg");
+            if (start >= 0)
+                svgs[i] = svg.mid(start).trimmed().toStdString();
+        }
+        return svgs;
+    }();
+    static const std::string none;
+    const auto i = static_cast<std::size_t>(support);
+    return i < drawings.size() ? drawings[i] : none;
 }
 
 QImage RenderSupportPicture(SupportType support, int pixels)

@@ -11,7 +11,7 @@
 
 // The drawing's SVG markup without its XML prologue, ready to stand inside HTML; empty for an
 // unknown support type or a missing drawing.
-std::string SupportPictureSvg(SupportType support);
+const std::string& SupportPictureSvg(SupportType support);
 
 // The drawing rendered on white, `pixels` wide and as high as its proportions ask; a null image
 // when there is no drawing.
