@@ -3,7 +3,8 @@
 # repository. Exits 77 (skipped) when clang or libFuzzer is not there.
 #   run_fuzz.sh SOURCE_DIR BUILD_DIR SECONDS [TARGET…]
 # Without targets every one is run, SECONDS each. RUNS=n runs each target n times instead of
-# for a time (a campaign: run it with nice, one worker).
+# for a time (a campaign: run it with nice, one worker); TIMEOUT=s gives a run longer than the
+# 10 s it may take by default, for a campaign that shares its core.
 set -euo pipefail
 src=$1
 build=$2
@@ -58,9 +59,11 @@ for target in "${targets[@]}"; do
   limit=(-max_total_time="$seconds")
   [ -z "${RUNS:-}" ] || limit=(-runs="$RUNS")
   echo "=== $target"
+  # Recording every allocation's stack, filling each new block and a quarantine of 256 MB cost
+  # a run more than the reading itself; a finding is run again with the defaults for its stacks.
   # shellcheck disable=SC2046 # the seed folders are words of their own
-  ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=1 \
-    "./$target" "${limit[@]}" -timeout=10 -max_len="$(max_len_of "$target")" \
+  ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=1:malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=16 \
+    "./$target" "${limit[@]}" -timeout="${TIMEOUT:-10}" -max_len="$(max_len_of "$target")" \
     -rss_limit_mb=2048 -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
     -artifact_prefix="$build/$target-" "$corpus" $(seeds_of "$target")
 done
