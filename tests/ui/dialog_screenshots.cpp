@@ -19,6 +19,7 @@
 #include "glass_app.h"
 #include "glass_dlg.h"
 #include "input_notes_dlg.h"
+#include "sheet_title.h"
 
 namespace {
 
@@ -122,6 +123,12 @@ int main(int argc, char** argv)
             name);
     };
     saveContextMenu(QStringLiteral("context-menu"));
+    SaveModal(
+        [&] {
+            AskSheetTitle(dialog.get(), {QStringLiteral("滨江大厦"), QStringLiteral("东立面"),
+                                         QStringLiteral("GL-01")});
+        },
+        QStringLiteral("sheet-title"));
 
     // The build-up advisor's table: for the opening pane, and for a pane nothing saves.
     SaveModal([&] { dialog->OnSysCommand(Idm::AdviseBuildUp, 0); }, QStringLiteral("advice"));
