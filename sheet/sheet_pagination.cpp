@@ -69,12 +69,20 @@ private:
     // Starts a new page at `y` of the long page, placed `offset` dots below the page's top.
     // Nothing starts a page twice: what begins this page already and still does not fit is
     // taller than a page, and runs on over the following ones.
+    //
+    // What lies between the foot of the page and a `y` below it is space only (a paragraph's
+    // margin, a cell's padding, the stubs of its side borders): it is carried to the top of the
+    // next page, which takes as much off the offset, so that no page runs past its foot.
     void CutAt(double y, double offset)
     {
-        if (y > PageTop()) {
-            pages_.back().bottom = y;
-            pages_.push_back({y, 0, offset});
+        if (y <= PageTop())
+            return;
+        if (const double end = PageEnd(); y > end) {
+            offset = std::max(0.0, offset - (y - end));
+            y = end;
         }
+        pages_.back().bottom = y;
+        pages_.push_back({y, 0, offset});
     }
 
     void RunOn(double bottom)

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "sheet_layout.h"
+#include "sheet_pagination.h"
 #include "support_picture.h"
 #include "test_panes.h"
 
@@ -182,6 +183,30 @@ TEST_P(SheetPagination, HeadingsStandOnThePageOfTheirTablesFirstRow)
             }
         }
     });
+}
+
+// A foot of the page that falls in the space above a paragraph, here its top margin: the page
+// ends at its foot all the same, and the space goes over to the next one.
+TEST(SheetPaginationSpace, APageEndsAtItsFootWhenItFallsInSpace)
+{
+    QTextDocument doc;
+    doc.setDocumentMargin(0);
+    doc.setTextWidth(1000);
+    doc.setHtml("<p style=\"margin: 0\">one</p><p style=\"margin: 40px 0 0 0\">two</p>");
+    const QTextBlock second = doc.lastBlock();
+    const QAbstractTextDocumentLayout& layout = *doc.documentLayout();
+    const double firstBottom = layout.blockBoundingRect(doc.firstBlock()).bottom();
+    const double secondText =
+        layout.blockBoundingRect(second).top() + second.layout()->lineAt(0).y();
+    ASSERT_GT(secondText - firstBottom, 20.0) << "the margin is the space the foot falls in";
+
+    const double pageHeight = secondText - 10; // in the margin, below the first line
+    const std::vector<PageSlice> pages = CutIntoPages(doc, pageHeight);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_LE(pages[0].bottom - pages[0].top + pages[0].offset, pageHeight);
+    EXPECT_EQ(pages[1].top, pages[0].bottom);
+    EXPECT_GE(pages[1].top, firstBottom) << "the first line stays whole on the first page";
+    EXPECT_LE(pages[1].top, secondText) << "the second line is whole on the second page";
 }
 
 INSTANTIATE_TEST_SUITE_P(PageHeights, SheetPagination, testing::ValuesIn(kPageHeights),
