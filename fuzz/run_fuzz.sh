@@ -63,9 +63,14 @@ for target in "${targets[@]}"; do
   # a run more than the reading itself; a finding is run again with the defaults for its stacks.
   # One worker owns its corpus, so it is not read again every second: with thousands of files
   # that reading took some 40 % of a long run.
+  # A feature counts as rare until it has been hit 16 times, not 255: the fuzzer looks each
+  # feature of every run up in its list of rare ones, one by one, and with thousands of features
+  # none of them reaches 255 hits for a long while, so the list held them all and the look-ups
+  # took half of every run.
   # shellcheck disable=SC2046 # the seed folders are words of their own
   ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=1:malloc_context_size=0:max_malloc_fill_size=0:quarantine_size_mb=16 \
-    "./$target" "${limit[@]}" -reload=0 -timeout="${TIMEOUT:-10}" -max_len="$(max_len_of "$target")" \
+    "./$target" "${limit[@]}" -reload=0 -entropic_feature_frequency_threshold=16 \
+    -timeout="${TIMEOUT:-10}" -max_len="$(max_len_of "$target")" \
     -rss_limit_mb=2048 -error_exitcode=1 -timeout_exitcode=1 -print_final_stats=1 \
     -artifact_prefix="$build/$target-" "$corpus" $(seeds_of "$target")
 done

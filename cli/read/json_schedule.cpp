@@ -7,6 +7,8 @@
 #include <charconv>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 #include "result_columns.h"
 #include "schedule_reader.h"
@@ -73,7 +75,7 @@ public:
             return true; // a figure of a results file read back: not an input
         if (!column_) {
             pane_.problems.push_back("unknown key " + QuoteForMessage(name) + "; did you mean \"" +
-                                     std::string(NearestColumnName(name)) +
+                                     std::string(Nearest(name)) +
                                      "\"? (glasscheck --list-columns shows them all)");
         } else if (pane_.present[IndexOf(*column_)]) {
             pane_.problems.push_back("the key " + std::string(InfoOf(*column_).name) +
@@ -102,6 +104,21 @@ public:
     }
 
 private:
+    // The column nearest to an unknown key, worked out once for each name: in a schedule of a
+    // million objects one misspelt key would otherwise be compared with every column name a
+    // million times. Names beyond the first few hundred are worked out each time, so that a
+    // file of ever new keys cannot fill memory.
+    std::string_view Nearest(const std::string& name)
+    {
+        constexpr std::size_t kNamesKept = 256;
+        if (const auto known = nearest_.find(name); known != nearest_.end())
+            return known->second;
+        const std::string_view nearest = NearestColumnName(name);
+        if (nearest_.size() < kNamesKept)
+            nearest_.emplace(name, nearest);
+        return nearest;
+    }
+
     template <typename Number> bool Integer(Number value)
     {
         char text[32];
@@ -142,6 +159,7 @@ private:
     RawPane& pane_;
     std::array<std::string, kColumnCount> values_;
     std::optional<Column> column_; // the column of the key just read
+    std::unordered_map<std::string, std::string_view> nearest_;
     int depth_ = 0;
     bool sawObject_ = false;
     std::string errorToken_;
