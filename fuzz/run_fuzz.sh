@@ -6,13 +6,14 @@
 # for a time (a campaign: run it with nice, one worker); TIMEOUT=s gives a run longer than the
 # 10 s it may take by default, for a campaign that shares its core.
 set -euo pipefail
-src=$1
-build=$2
 seconds=$3
+# Both folders as absolute paths: the runs start from inside the build folder.
+mkdir -p "$2"
+src=$(cd "$1" && pwd)
+build=$(cd "$2" && pwd)
 shift 3
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(schedule_fuzzer field_rules_fuzzer round_trip_fuzzer workbook_fuzzer)
-mkdir -p "$build"
 
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is missing: the fuzzers are not run"
