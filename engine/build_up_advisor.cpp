@@ -7,6 +7,7 @@
 #include <tuple>
 #include <utility>
 
+#include "detailing.h"
 #include "surface_loads.h"
 
 namespace {
@@ -129,6 +130,11 @@ const std::vector<BuildUp>& BuildUpAdvisor::CandidatesOf(GlassBuild build) const
     return kNone; // a build outside the three has no candidates of its own
 }
 
+bool BuildUpAdvisor::Advisable(const Pane& pane, const BuildUp& buildUp)
+{
+    return GlassKeepsDetailing(WithBuildUp(pane, buildUp));
+}
+
 std::optional<Candidate> BuildUpAdvisor::Check(const Pane& pane, const BuildUp& buildUp)
 {
     const PaneRun run = CheckPane(WithBuildUp(pane, buildUp), calc_);
@@ -149,6 +155,8 @@ Advice BuildUpAdvisor::Advise(const Pane& pane, std::size_t wanted)
         if (advice.passing.size() >= wanted &&
             buildUp.TotalThickness() > advice.passing.back().buildUp.TotalThickness())
             break;
+        if (!Advisable(pane, buildUp))
+            continue;
         const std::optional<Candidate> candidate = Check(pane, buildUp);
         ++advice.checked;
         if (!candidate)
@@ -170,8 +178,11 @@ Advice BuildUpAdvisor::Advise(const Pane& pane, std::size_t wanted)
 std::vector<Candidate> BuildUpAdvisor::CheckAll(const Pane& pane)
 {
     std::vector<Candidate> all;
-    for (const BuildUp& buildUp : CandidatesOf(pane.build))
+    for (const BuildUp& buildUp : CandidatesOf(pane.build)) {
+        if (!Advisable(pane, buildUp))
+            continue;
         if (const std::optional<Candidate> candidate = Check(pane, buildUp))
             all.push_back(*candidate);
+    }
     return all;
 }

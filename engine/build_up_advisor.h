@@ -6,7 +6,9 @@
 // insulating one. Each is checked exactly as the dialog's check command checks a pane
 // (CheckPane, geometry rule included) with the pane's other inputs unchanged, and passes when
 // every check shown passes (JudgeRun). A monolithic candidate keeps the pane's ply 2, as the
-// form does when its build is set to monolithic.
+// form does when its build is set to monolithic. Glass that breaks a detailing rule of its own
+// on the pane's support (a framed insulating ply under 6 mm, untempered glass on points) is
+// no candidate: advice must not draw a warning on the sheet.
 //
 // Passing candidates are ordered by
 //   1. mass per square metre (lightest first),
@@ -104,6 +106,8 @@ public:
 private:
     // The candidates of one build, lightest first.
     const std::vector<BuildUp>& CandidatesOf(GlassBuild build) const;
+    // Whether `buildUp` keeps the detailing rules of the glass on `pane`'s support.
+    static bool Advisable(const Pane& pane, const BuildUp& buildUp);
     std::optional<Candidate> Check(const Pane& pane, const BuildUp& buildUp);
 
     AdvisorChoices choices_;

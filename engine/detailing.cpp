@@ -51,6 +51,11 @@ bool NotTempered(const Pane& pane)
 
 } // namespace
 
+bool GlassKeepsDetailing(const Pane& pane)
+{
+    return !ThinInsulatingPly(pane) && !NotTempered(pane);
+}
+
 std::vector<DetailingWarning> DetailingWarningsOf(const Pane& pane)
 {
     std::vector<DetailingWarning> warnings;

@@ -21,6 +21,11 @@ inline constexpr unsigned kFramedInsulatingPlyMin = 6; // mm
 inline constexpr float kPointEdgeDistanceMin = 70.0f;  // mm, to the support's centre
 inline constexpr float kBasicPressureLeast = 0.30f;    // kN/m²
 
+// Whether the glass itself keeps the detailing rules: plies of framed insulating glass 6 mm or
+// more, tempered glass on point supports. The build-up advisor proposes no glass that breaks
+// them, so that its advice never draws a warning the pane as entered did not have.
+bool GlassKeepsDetailing(const Pane& pane);
+
 // The warnings that apply to a pane, in the order of the enumeration.
 std::vector<DetailingWarning> DetailingWarningsOf(const Pane& pane);
 

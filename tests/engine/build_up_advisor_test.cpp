@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "build_up_advisor.h"
+#include "detailing.h"
 #include "test_panes.h"
 #include "vocabulary.h"
 
@@ -22,7 +23,19 @@ std::string Describe(const BuildUp& b)
     return text;
 }
 
-// Every build-up of the default series and kinds for one build, checked on its own.
+// Whether the pane's glass draws a detailing warning of its own (thin framed insulating plies,
+// untempered glass on points): such glass is never advised.
+bool GlassDrawsWarning(const Pane& pane)
+{
+    for (const DetailingWarning warning : DetailingWarningsOf(pane))
+        if (warning == DetailingWarning::ThinFramedInsulatingPly ||
+            warning == DetailingWarning::PointNotTempered)
+            return true;
+    return false;
+}
+
+// Every build-up of the default series and kinds for one build that keeps the detailing rules
+// of the glass, checked on its own.
 std::vector<Candidate> SearchPlainly(const Pane& pane, GlassBuild build)
 {
     std::vector<BuildUp> buildUps;
@@ -45,6 +58,8 @@ std::vector<Candidate> SearchPlainly(const Pane& pane, GlassBuild build)
             candidate.thickness2 = b.thickness2;
             candidate.kind2 = b.kind2;
         }
+        if (GlassDrawsWarning(candidate))
+            continue;
         const PaneRun run = RunOf(candidate);
         if (run.checked())
             checked.push_back({b, GlassMass(b.TotalThickness()), JudgeRun(run)});
@@ -140,6 +155,21 @@ TEST(BuildUpAdvisor, LightestPassesAndEveryLighterFailsForEverySupportAndBuild)
             }
     EXPECT_LT(nothingPasses, 4) << "the table should test the lightest build-up";
     EXPECT_LT(checked, candidates / 2) << "the search should spare the heavier candidates";
+}
+
+// Advice never brings a detailing warning with it: no framed insulating ply under 6 mm and no
+// untempered glass on points, whatever the support and build.
+TEST(BuildUpAdvisor, AdvisedGlassKeepsTheDetailingRules)
+{
+    BuildUpAdvisor advisor;
+    for (const GoldenCase& golden : GoldenCases())
+        for (const GlassBuild build : kBuilds) {
+            Pane pane = GoldenPane(golden);
+            pane.build = build;
+            for (const Candidate& c : advisor.Advise(pane, 10).passing)
+                EXPECT_FALSE(GlassDrawsWarning(WithBuildUp(pane, c.buildUp)))
+                    << golden.name << ": " << Describe(c.buildUp);
+        }
 }
 
 // With all three builds the advisor may change the build, and still finds what the plain
