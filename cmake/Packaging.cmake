@@ -68,10 +68,10 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # platform plugins with libqt6gui6); the fonts and Qt's translations are loaded at run time, so
 # they are named here: without a Chinese font every Chinese character of the dialog is an empty
 # box. The dialogs are drawn in AR PL UMing (and the about box in AR PL UKai), the calculation
-# sheet in Liberation, DejaVu (superscripts, brackets), Noto CJK and Symbola (what none of them
-# draws). A package is named once, either here or by the links.
+# sheet in Liberation, DejaVu (superscripts, brackets, the ✓ of a check that passes), Noto CJK and
+# Symbola (what none of them draws). A package is named once, either here or by the links.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 string(CONCAT CPACK_DEBIAN_PACKAGE_DEPENDS
     "fonts-arphic-uming, fonts-arphic-ukai, fonts-noto-cjk, fonts-liberation2, fonts-dejavu-core, "
-    "fonts-symbola, qt6-translations-l10n")
+    "fonts-dejavu-extra, fonts-symbola, qt6-translations-l10n")
 include(CPack)

@@ -7,7 +7,7 @@ packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   xvfb xauth fonts-noto-cjk fonts-arphic-uming fonts-arphic-ukai fonts-liberation2 fonts-symbola
-  # The sheet's third face, for the superscripts and brackets that Liberation lacks.
+  # The sheet's third face, for the superscripts, brackets and check marks Liberation lacks.
   fonts-dejavu-core fonts-dejavu-extra
   qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev libxcb1-dev
