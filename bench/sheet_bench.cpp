@@ -1,11 +1,13 @@
 // The calculation sheet as glasscheck writes it (--sheet), per pane of a generated schedule of
 // mixed panes (see mixed_schedule.h), as HTML and as PDF, at 200 and 2,000 panes, pinned to
-// one core. The sheet's own cost is the run with --sheet less the same run without it. The
-// figures printed as ratios: the PDF's cost per pane to the HTML's (the same content), peak
-// memory at 2,000 panes to that at 200 (1 when memory is flat), and with --reference, another
-// build's cost per pane to this one's (the speed-up over that build).
+// one core, or with --all-cores on every core the machine has (a PDF's pages are laid out on
+// all of them, which shortens the wall time a user waits, not the CPU spent). The sheet's own cost
+// is the run with --sheet less the same run without it. The figures printed as ratios: the PDF's
+// cost per pane to the HTML's (the same content), peak memory at 2,000 panes to that at 200 (1 when
+// memory is flat), and with --reference, another build's cost per pane to this one's (the speed-up
+// over that build).
 //
-//   sheet_bench [--reference PATH-TO-GLASSCHECK] [--runs N (default 3)] [panes ...]
+//   sheet_bench [--reference PATH-TO-GLASSCHECK] [--runs N (default 3)] [--all-cores] [panes ...]
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,6 +22,7 @@ namespace {
 struct Options {
     std::string reference; // another glasscheck to measure side by side
     int runs = 3;
+    bool allCores = false;
     std::vector<long> panes;
 };
 
@@ -31,7 +34,7 @@ struct SheetCost {
 
 class Bench {
 public:
-    Bench()
+    explicit Bench(bool allCores) : allCores_(allCores)
     {
         char pattern[] = "/tmp/sheet-bench-XXXXXX";
         if (!mkdtemp(pattern)) {
@@ -66,7 +69,7 @@ public:
         }
         ChildOptions options;
         options.errorFile = Path("messages.txt");
-        options.oneCore = true;
+        options.oneCore = !allCores_;
         options.environment = {"QT_QPA_PLATFORM=offscreen"};
         std::vector<double> cpu, wall;
         ChildMeasurement last;
@@ -98,6 +101,7 @@ private:
     std::string Path(const std::string& name) const { return directory_ + "/" + name; }
 
     std::string directory_;
+    bool allCores_ = false;
     long panes_ = 0;
 };
 
@@ -108,6 +112,8 @@ Options Parse(int argc, char** argv)
         const std::string arg = argv[i];
         if (arg == "--reference" && i + 1 < argc)
             options.reference = argv[++i];
+        else if (arg == "--all-cores")
+            options.allCores = true;
         else if (arg == "--runs" && i + 1 < argc)
             options.runs = std::atoi(argv[++i]);
         else
@@ -129,10 +135,9 @@ void PrintCost(long panes, const char* format, const char* build, const SheetCos
 int main(int argc, char** argv)
 {
     const Options options = Parse(argc, argv);
-    Bench bench;
-    std::printf("calculation sheet by glasscheck --sheet, mixed panes, one core, median of %d "
-                "runs\n",
-                options.runs);
+    Bench bench(options.allCores);
+    std::printf("calculation sheet by glasscheck --sheet, mixed panes, %s, median of %d runs\n",
+                options.allCores ? "all cores" : "one core", options.runs);
     std::printf("  %6s  %-4s  %-9s  %12s  %12s  %10s\n", "panes", "form", "build", "CPU a pane",
                 "wall a pane", "peak");
     std::vector<SheetCost> pdf, html, referencePdf, referenceHtml;
@@ -153,9 +158,12 @@ int main(int argc, char** argv)
         std::printf("%ld panes: PDF / HTML, CPU a pane: %.0fx", options.panes[i],
                     pdf[i].cpuPerPane / html[i].cpuPerPane);
         if (!options.reference.empty())
-            std::printf("; reference / this, CPU a pane: PDF %.2fx, HTML %.2fx",
+            std::printf("; reference / this, CPU a pane: PDF %.2fx, HTML %.2fx; wall a pane: "
+                        "PDF %.2fx, HTML %.2fx",
                         referencePdf[i].cpuPerPane / pdf[i].cpuPerPane,
-                        referenceHtml[i].cpuPerPane / html[i].cpuPerPane);
+                        referenceHtml[i].cpuPerPane / html[i].cpuPerPane,
+                        referencePdf[i].wallPerPane / pdf[i].wallPerPane,
+                        referenceHtml[i].wallPerPane / html[i].wallPerPane);
         std::printf("\n");
     }
     if (options.panes.size() > 1) {

@@ -4,6 +4,7 @@
 #include "sheet_pdf.h"
 
 #include <algorithm>
+#include <deque>
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -92,26 +93,27 @@ bool PdfSheetWriter::CanWrite(std::string& error)
     return false;
 }
 
-PaneLayout PdfSheetWriter::LayOut(const SheetPane& pane)
-{
-    return LayOutPane(header_, pane, *writer_, BodySize(*writer_), Picture(pane.run.pane.support));
-}
-
 bool PdfSheetWriter::Add(const SheetPane& pane)
 {
-    if (!spool_)
+    if (!spool_) {
         spool_ = std::make_unique<PaneSpool>();
-    // The layout before this one is let go: only the last pane's is kept for drawing.
-    last_.reset();
-    PaneLayout layout = LayOut(pane);
+        layouts_ = std::make_unique<LayoutQueue>(header_, *writer_, BodySize(*writer_));
+    }
     if (!spool_->Put(pane))
         return false;
-    pages_ += static_cast<int>(layout.pages.size());
-    last_ = std::move(layout);
+    // Laid out now only to count its pages: the layout is let go once they are counted.
+    layouts_->Push(pane, Picture(pane.run.pane.support));
+    while (layouts_->Full())
+        CountPages(layouts_->Pop());
     return true;
 }
 
-void PdfSheetWriter::Draw(const SheetPane& pane, const PaneLayout& layout)
+void PdfSheetWriter::CountPages(const PaneLayout& layout)
+{
+    pages_ += static_cast<int>(layout.pages.size());
+}
+
+void PdfSheetWriter::Draw(const std::string& label, const PaneLayout& layout)
 {
     const QSizeF body = BodySize(*writer_);
     const double footer = FooterHeight();
@@ -128,7 +130,7 @@ void PdfSheetWriter::Draw(const SheetPane& pane, const PaneLayout& layout)
         layout.document->drawContents(
             painter_.get(), QRectF(0, slice.top, body.width(), slice.bottom - slice.top - 1.0));
         painter_->restore();
-        DrawFooter(*painter_, footerArea, header_, pane.label, ++drawn_, pages_);
+        DrawFooter(*painter_, footerArea, header_, label, ++drawn_, pages_);
     }
 }
 
@@ -143,19 +145,24 @@ const QImage& PdfSheetWriter::Picture(SupportType support)
 bool PdfSheetWriter::Finish()
 {
     if (spool_) {
+        while (!layouts_->Empty())
+            CountPages(layouts_->Pop());
         if (!spool_->Rewind())
             return false;
+        // The same pane laid out the same way gives the same pages. The panes are read ahead as
+        // far as the queue holds; their labels wait here for their pages' footers.
+        std::deque<std::string> labels;
         SheetPane pane;
-        for (std::size_t i = 0; i < spool_->Count(); ++i) {
-            if (!spool_->Get(pane))
-                return false;
-            // The same pane laid out the same way gives the same pages.
-            if (i + 1 == spool_->Count() && last_)
-                Draw(pane, *last_);
-            else
-                Draw(pane, LayOut(pane));
+        for (std::size_t read = 0, drawn = 0; drawn < spool_->Count(); ++drawn) {
+            for (; read < spool_->Count() && !layouts_->Full(); ++read) {
+                if (!spool_->Get(pane))
+                    return false;
+                layouts_->Push(pane, Picture(pane.run.pane.support));
+                labels.push_back(pane.label);
+            }
+            Draw(labels.front(), layouts_->Pop());
+            labels.pop_front();
         }
-        last_.reset();
     }
     return painter_->end();
 }

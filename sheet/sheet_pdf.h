@@ -8,9 +8,9 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "layout_queue.h"
 #include "sheet_header.h"
 #include "sheet_layout.h"
 #include "sheet_pane.h"
@@ -23,8 +23,9 @@ class QPdfWriter;
 // Writes pane after pane to a device, which must stay open for writing until Finish. The pages
 // are numbered through the whole document, so nothing can be drawn before the last pane has
 // come: each pane is laid out as it comes, to count its pages, and kept on disk (a temporary
-// file), not in memory; Finish lays each out again and draws it. Memory does not grow with the
-// panes.
+// file), not in memory; Finish lays each out again and draws it. The layouts are made on the
+// machine's other cores (LayoutQueue) while panes come and pages are drawn. Memory does not grow
+// with the panes.
 class PdfSheetWriter {
 public:
     PdfSheetWriter(QIODevice& device, SheetHeader header);
@@ -41,16 +42,16 @@ public:
 
 private:
     const QImage& Picture(SupportType support);
-    PaneLayout LayOut(const SheetPane& pane);
-    void Draw(const SheetPane& pane, const PaneLayout& layout);
+    void CountPages(const PaneLayout& layout);
+    void Draw(const std::string& label, const PaneLayout& layout);
 
     SheetHeader header_;
     std::unique_ptr<QPdfWriter> writer_;
     std::unique_ptr<QPainter> painter_;
     std::unique_ptr<PaneSpool> spool_; // the panes taken, in order, until Finish draws them
-    std::optional<PaneLayout> last_;   // the last pane's layout, drawn without laying it out again
-    int pages_ = 0;                    // pages of the panes taken so far
-    int drawn_ = 0;                    // pages drawn so far
+    std::unique_ptr<LayoutQueue> layouts_;
+    int pages_ = 0; // pages of the panes taken so far
+    int drawn_ = 0; // pages drawn so far
     bool firstPage_ = true;
     // The support drawings, rendered once each: the PDF then holds each image once too.
     std::map<SupportType, QImage> pictures_;

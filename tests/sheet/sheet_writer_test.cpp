@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -133,6 +134,53 @@ TEST(SheetWriting, PagesAreNumberedThroughTheDocument)
         }
     }
     EXPECT_EQ(headsSeen, 2);
+}
+
+// The text of each page without its page number, which depends on the pages before it, and
+// without the blanks that pdftotext lays the footer out with, which depend on the number's width.
+std::vector<std::string> PagesWithoutNumbers(const QString& path)
+{
+    const QRegularExpression number(QStringLiteral("第\\s*\\d+\\s*页\\s*共\\s*\\d+\\s*页"));
+    const QRegularExpression blanksAtLineEnds(QStringLiteral("\\s+(\\n|$)"));
+    std::vector<std::string> pages = PdfPages(path);
+    for (std::string& page : pages)
+        page = QString::fromStdString(page)
+                   .remove(number)
+                   .replace(blanksAtLineEnds, QStringLiteral("\\1"))
+                   .toStdString();
+    return pages;
+}
+
+// Panes are laid out on several threads at once, more of them than are laid out together; the
+// document still holds each pane's pages, as its own sheet has them, in the order of the panes.
+TEST(SheetWriting, ADocumentIsItsPanesSheetsInTheirOrder)
+{
+    QTemporaryDir dir;
+    std::vector<SheetPane> panes;
+    const SupportType supports[] = {SupportType::FourEdges, SupportType::TwoEdges,
+                                    SupportType::FourPoints, SupportType::ThreeEdges};
+    const GlassBuild builds[] = {GlassBuild::Monolithic, GlassBuild::Laminated,
+                                 GlassBuild::Insulating};
+    for (int i = 0; i < 9; ++i) {
+        Pane pane = kDefaultPane;
+        pane.support = supports[i % 4];
+        pane.build = builds[i % 3];
+        pane.directLoad = i % 2 == 1;
+        pane.charLoad = 1.5f;
+        pane.designLoad = 2.1f;
+        panes.push_back(SheetPaneOf("W-" + std::to_string(i + 1), RunOf(pane)));
+    }
+    const QString whole = dir.filePath("whole.pdf");
+    ASSERT_TRUE(WriteSheet(whole, kHeader, panes).written);
+    std::vector<std::string> expected;
+    for (const SheetPane& pane : panes) {
+        const QString alone = dir.filePath(QString::fromStdString(pane.label) + ".pdf");
+        ASSERT_TRUE(WriteSheet(alone, kHeader, std::span(&pane, 1)).written);
+        const std::vector<std::string> pages = PagesWithoutNumbers(alone);
+        ASSERT_FALSE(pages.empty());
+        expected.insert(expected.end(), pages.begin(), pages.end());
+    }
+    EXPECT_EQ(PagesWithoutNumbers(whole), expected);
 }
 
 // A label too long for the footer loses its middle and keeps off the date and the page number.
