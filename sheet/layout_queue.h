@@ -1,7 +1,8 @@
-// Sheets laid out on the machine's other cores while the caller goes on. A pane's layout is
-// most of what its PDF pages cost, and it depends on no other pane's, so while one pane is drawn
-// the next ones are being laid out. The layouts come back in the order the panes went in, and
-// no more than Capacity() are held at once: memory does not grow with the panes.
+// Sheets laid out on a pool of threads, one for each core the process may run on, while the
+// caller goes on. A pane's layout is most of what its PDF pages cost, and it depends on no other
+// pane's, so while one pane is drawn the next ones are being laid out. The layouts come back in
+// the order the panes went in, and the caller pushes no more while the queue is Full() (one
+// layout a thread and one more): memory does not grow with the panes.
 #pragma once
 
 #include <QImage>

@@ -23,8 +23,8 @@ class QPdfWriter;
 // Writes pane after pane to a device, which must stay open for writing until Finish. The pages
 // are numbered through the whole document, so nothing can be drawn before the last pane has
 // come: each pane is laid out as it comes, to count its pages, and kept on disk (a temporary
-// file), not in memory; Finish lays each out again and draws it. The layouts are made on the
-// machine's other cores (LayoutQueue) while panes come and pages are drawn. Memory does not grow
+// file), not in memory; Finish lays each out again and draws it. The layouts are made on every
+// core the process may use (LayoutQueue) while panes come and pages are drawn. Memory does not grow
 // with the panes.
 class PdfSheetWriter {
 public:
