@@ -14,6 +14,8 @@ packages=(
   libcli11-dev nlohmann-json3-dev unzip libzip-dev libexpat1-dev
   # Debian's xlsxwriter.pc links -lz, but libxlsxwriter-dev does not pull in zlib's headers.
   libxlsxwriter-dev zlib1g-dev
+  # tcmalloc, glasscheck's allocator: its PDF sheets are laid out on several threads.
+  libgoogle-perftools-dev
   clang libclang-rt-14-dev clang-format
   poppler-utils imagemagick locales
   # cpack's Debian generator reads the programs' libraries with file and dpkg-shlibdeps.
