@@ -280,8 +280,10 @@ private:
 // Puts the results and the sheet in place and gives the exit status. The sheet holds the rows
 // that were read, even when the schedule broke off after them, as the results hold them too.
 // Its account is given even with --quiet: a pane missing from a sheet that is handed in
-// matters.
-int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const ReadReport& report)
+// matters. While a PDF's pages are drawn, a terminal shows how far they have come (not with
+// --quiet: `messages` is null then).
+int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const ReadReport& report,
+           std::FILE* messages)
 {
     if (report.failure && processor.tally().panes == 0)
         return Fail(job.sourceName + ": " + report.failure->message);
@@ -298,7 +300,8 @@ int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const Read
     std::string sheetError;
     if (files.sheet) {
         std::vector<std::string> told;
-        if (!files.sheet->Finish(told, sheetError))
+        TerminalProgress progress(messages);
+        if (!files.sheet->Finish(told, sheetError, progress))
             sheetError = "cannot write the sheet: " + sheetError;
         for (const std::string& line : told)
             std::fprintf(stderr, "glasscheck: %s\n", line.c_str());
@@ -337,7 +340,7 @@ int Run(Options& options)
     } catch (const OutputFailure& failure) {
         return Fail(failure.message);
     }
-    return Finish(job, files, processor, report);
+    return Finish(job, files, processor, report, messages);
 }
 
 } // namespace

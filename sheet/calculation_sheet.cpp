@@ -92,13 +92,13 @@ bool SheetWriter::Add(const SheetPane& pane)
     return true;
 }
 
-SheetOutcome SheetWriter::Finish()
+SheetOutcome SheetWriter::Finish(const SheetProgress& progress)
 {
     SheetOutcome outcome;
     if (error_.empty() && sheets_ == 0)
         error_ = "no pane has a sheet: nothing written";
     if (error_.empty()) {
-        const bool ended = pdf_ ? pdf_->Finish() : (html_->Finish(), true);
+        const bool ended = pdf_ ? pdf_->Finish(progress) : (html_->Finish(), true);
         file_->close();
         std::string why;
         if (!ended)

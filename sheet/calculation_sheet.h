@@ -28,6 +28,7 @@
 
 #include "sheet_header.h"
 #include "sheet_pane.h"
+#include "sheet_progress.h"
 
 class AtomicFile;
 class HtmlSheetWriter;
@@ -65,8 +66,9 @@ public:
     bool Add(const SheetPane& pane);
 
     // Completes the file and puts it in place. Nothing is written when no pane had a sheet; the
-    // outcome then says so.
-    SheetOutcome Finish();
+    // outcome then says so. A PDF's pages are drawn here, and `progress` (if any) is told how
+    // far they have come.
+    SheetOutcome Finish(const SheetProgress& progress = {});
 
 private:
     bool Open();

@@ -142,7 +142,7 @@ const QImage& PdfSheetWriter::Picture(SupportType support)
     return picture->second;
 }
 
-bool PdfSheetWriter::Finish()
+bool PdfSheetWriter::Finish(const SheetProgress& progress)
 {
     if (spool_) {
         while (!layouts_->Empty())
@@ -162,6 +162,8 @@ bool PdfSheetWriter::Finish()
             }
             Draw(labels.front(), layouts_->Pop());
             labels.pop_front();
+            if (progress)
+                progress(drawn_, pages_);
         }
     }
     return painter_->end();

@@ -14,6 +14,7 @@
 #include "sheet_header.h"
 #include "sheet_layout.h"
 #include "sheet_pane.h"
+#include "sheet_progress.h"
 #include "sheet_spool.h"
 
 class QFontMetricsF;
@@ -37,8 +38,9 @@ public:
     // Takes the sheet of a pane that has one (HasSheet), which will start on a new page. False
     // when the pane could not be kept for drawing.
     bool Add(const SheetPane& pane);
-    // Draws every pane's pages and completes the file. False when nothing could be written.
-    bool Finish();
+    // Draws every pane's pages, telling `progress` (if any) as it goes, and completes the file.
+    // False when nothing could be written.
+    bool Finish(const SheetProgress& progress = {});
 
 private:
     const QImage& Picture(SupportType support);

@@ -88,7 +88,8 @@ public:
         named_ += " (" + WhyNoSheet(pane) + ")";
     }
 
-    bool Finish(std::vector<std::string>& told, std::string& error) override
+    bool Finish(std::vector<std::string>& told, std::string& error,
+                TerminalProgress& progress) override
     {
         if (omitted_ > 0) {
             std::string line = path_ + ": no sheet for " + std::to_string(omitted_) +
@@ -97,7 +98,11 @@ public:
                 line += " and " + std::to_string(omitted_ - kRowsNamed) + " more";
             told.push_back(line);
         }
-        const SheetOutcome outcome = writer_.Finish();
+        const SheetOutcome outcome = writer_.Finish([this, &progress](int drawn, int pages) {
+            progress.Show("glasscheck: " + path_ + ": page " + std::to_string(drawn) + " of " +
+                          std::to_string(pages) + " drawn");
+        });
+        progress.Erase();
         StopQt();
         if (sheets_ == 0) {
             told.push_back(path_ + ": no pane has a sheet: nothing written");

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output_table.h"
+#include "terminal_progress.h"
 
 class ScheduleSheet {
 public:
@@ -23,8 +24,10 @@ public:
 
     // Completes the file. `told` receives the lines for standard error: which rows got no sheet
     // and why, and that nothing was written when no pane has a sheet. False, with `error`,
-    // only when the file could not be written.
-    virtual bool Finish(std::vector<std::string>& told, std::string& error) = 0;
+    // only when the file could not be written. A PDF's pages are drawn here, after the last row:
+    // `progress` shows how far they have come.
+    virtual bool Finish(std::vector<std::string>& told, std::string& error,
+                        TerminalProgress& progress) = 0;
 };
 
 // What the head of every sheet names besides the pane (UTF-8; either may be empty, which

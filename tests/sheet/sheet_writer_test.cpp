@@ -136,6 +136,27 @@ TEST(SheetWriting, PagesAreNumberedThroughTheDocument)
     EXPECT_EQ(headsSeen, 2);
 }
 
+// A PDF's pages are drawn once its last pane has come; whoever waits is told how far they have
+// come, pane by pane, up to all of them.
+TEST(SheetWriting, ThePagesDrawnAreToldUpToAllOfThem)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sheet.pdf");
+    SheetWriter writer(path, SheetFormat::Pdf, kHeader);
+    for (const SheetPane& pane : TwoPanes())
+        writer.Add(pane);
+    std::vector<std::pair<int, int>> told;
+    const SheetOutcome outcome =
+        writer.Finish([&told](int drawn, int pages) { told.emplace_back(drawn, pages); });
+    ASSERT_TRUE(outcome.written) << outcome.error;
+    const int pages = static_cast<int>(PdfPages(path).size());
+    ASSERT_EQ(told.size(), 2u); // once for each pane
+    EXPECT_GT(told[0].first, 0);
+    EXPECT_LT(told[0].first, told[1].first);
+    EXPECT_EQ(told[0].second, pages);
+    EXPECT_EQ(told[1], std::make_pair(pages, pages));
+}
+
 // The text of each page without its page number, which depends on the pages before it, and
 // without the blanks that pdftotext lays the footer out with, which depend on the number's width.
 std::vector<std::string> PagesWithoutNumbers(const QString& path)
