@@ -2,8 +2,6 @@
 
 #include <unistd.h>
 
-#include <utility>
-
 namespace {
 
 constexpr auto kInterval = std::chrono::milliseconds(100);
@@ -28,11 +26,6 @@ TerminalProgress::TerminalProgress(std::FILE* stream, bool shows)
 TerminalProgress TerminalProgress::Always(std::FILE* stream)
 {
     return TerminalProgress(stream, stream != nullptr);
-}
-
-TerminalProgress::TerminalProgress(TerminalProgress&& other) noexcept
-    : stream_(std::exchange(other.stream_, nullptr)), shown_(other.shown_), shownAt_(other.shownAt_)
-{
 }
 
 TerminalProgress::~TerminalProgress()

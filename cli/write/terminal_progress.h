@@ -19,8 +19,6 @@ public:
 
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
-    TerminalProgress(TerminalProgress&& other) noexcept;
-    TerminalProgress& operator=(TerminalProgress&&) = delete;
 
     // Puts `line` in place of the one shown, unless one was shown less than a tenth of a second
     // ago.
