@@ -24,6 +24,7 @@
 #include "schedule_sheet.h"
 #include "summary.h"
 #include "temporary_cleanup.h"
+#include "terminal_progress.h"
 
 namespace {
 
@@ -215,10 +216,24 @@ struct OutputFailure {
     std::string message;
 };
 
-// Hands every pane, from the options or from the schedule, to `processor`.
+// The status line while a schedule is read: the rows so far, and how much of a text file that
+// is (a workbook is unpacked before its first row, so its bytes say nothing of its rows).
+std::string ReadingLine(const std::string& sourceName, const PaneProcessor& processor,
+                        const ByteSource& input, ScheduleFormat format)
+{
+    std::string line =
+        "glasscheck: " + sourceName + ": " + std::to_string(processor.tally().panes) + " rows read";
+    if (const std::optional<int> percent = input.PercentRead();
+        percent && format != ScheduleFormat::Xlsx)
+        line += " (" + std::to_string(*percent) + " %)";
+    return line;
+}
+
+// Hands every pane, from the options or from the schedule, to `processor`, showing on a
+// terminal how far the schedule has been read.
 void Read(const Options& options, bool onePane, std::optional<ScheduleFormat> format,
           const std::string& sourceName, ByteSource* input, PaneProcessor& processor,
-          std::FILE* messages, ReadReport& report)
+          std::FILE* messages, TerminalProgress& progress, ReadReport& report)
 {
     if (onePane) {
         RawPane pane;
@@ -233,7 +248,11 @@ void Read(const Options& options, bool onePane, std::optional<ScheduleFormat> fo
     }
     const ScheduleFormat inFormat =
         format ? *format : GuessScheduleFormat(options.schedule, *input);
-    const PaneSink sink = [&](const RawPane& pane) { processor.Process(pane); };
+    const PaneSink sink = [&](const RawPane& pane) {
+        processor.Process(pane);
+        if (progress.Due())
+            progress.Show(ReadingLine(sourceName, processor, *input, inFormat));
+    };
     if (inFormat == ScheduleFormat::Xlsx)
         report = ReadXlsxSchedule(options.schedule, *input, sourceName, options.worksheet, sink);
     else if (!options.worksheet.empty())
@@ -245,6 +264,7 @@ void Read(const Options& options, bool onePane, std::optional<ScheduleFormat> fo
         report = ReadCsvSchedule(*input, sourceName, sink);
     else
         report = ReadJsonSchedule(*input, sourceName, inFormat, sink);
+    progress.Erase();
     if (messages && !report.notes.empty())
         std::fprintf(messages, "glasscheck: %s: %s\n", sourceName.c_str(), report.notes.c_str());
 }
@@ -280,10 +300,9 @@ private:
 // Puts the results and the sheet in place and gives the exit status. The sheet holds the rows
 // that were read, even when the schedule broke off after them, as the results hold them too.
 // Its account is given even with --quiet: a pane missing from a sheet that is handed in
-// matters. While a PDF's pages are drawn, a terminal shows how far they have come (not with
-// --quiet: `messages` is null then).
+// matters. While a PDF's pages are drawn, `progress` shows how far they have come.
 int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const ReadReport& report,
-           std::FILE* messages)
+           TerminalProgress& progress)
 {
     if (report.failure && processor.tally().panes == 0)
         return Fail(job.sourceName + ": " + report.failure->message);
@@ -300,7 +319,6 @@ int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const Read
     std::string sheetError;
     if (files.sheet) {
         std::vector<std::string> told;
-        TerminalProgress progress(messages);
         if (!files.sheet->Finish(told, sheetError, progress))
             sheetError = "cannot write the sheet: " + sheetError;
         for (const std::string& line : told)
@@ -333,14 +351,18 @@ int Run(Options& options)
     PaneProcessor processor([&output](const PaneReport& report) { output.Write(report); },
                             job.onePane ? nullptr : messages, job.defaults);
     processor.Advise(job.advisor ? &*job.advisor : nullptr, job.onePane ? kAdviceListLength : 1);
+    // A terminal is shown how far a long run has come (never with --quiet).
+    TerminalProgress progress(messages);
+    processor.KeepClearOf(&progress);
     ReadReport report;
     try {
         Read(options, job.onePane, job.scheduleFormat, job.sourceName, files.input.get(), processor,
-             messages, report);
+             messages, progress, report);
     } catch (const OutputFailure& failure) {
+        progress.Erase();
         return Fail(failure.message);
     }
-    return Finish(job, files, processor, report, messages);
+    return Finish(job, files, processor, report, progress);
 }
 
 } // namespace

@@ -43,8 +43,10 @@ void PaneProcessor::Process(const RawPane& raw)
         outcome_.status = PaneStatus::InputError;
         message_ = RowPlace(raw) + row_.errors;
         ++tally_.inputErrors;
-        if (messages_ && tally_.inputErrors <= kMessagesShown)
+        if (messages_ && tally_.inputErrors <= kMessagesShown) {
+            ClearStatus();
             std::fprintf(messages_, "glasscheck: %s\n", message_.c_str());
+        }
     } else {
         TellDefaults(raw);
         outcome_ = runner_.Run(row_.pane);
@@ -79,14 +81,22 @@ void PaneProcessor::TellDefaults(const RawPane& raw)
         return;
     ++defaultsTold_;
     defaultsLastTold_ = defaults;
+    ClearStatus();
     std::fprintf(messages_, "glasscheck: %stook the dialog's defaults for %s\n",
                  RowPlace(raw).c_str(), defaults.c_str());
+}
+
+void PaneProcessor::ClearStatus()
+{
+    if (status_)
+        status_->Erase();
 }
 
 void PaneProcessor::Conclude(bool withCounts)
 {
     if (!messages_)
         return;
+    ClearStatus();
     if (rowsWithDefaults_ > 0)
         std::fprintf(messages_,
                      "glasscheck: %llu %s took the dialog's defaults for some columns (see the "

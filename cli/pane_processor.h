@@ -10,6 +10,7 @@
 #include "output_table.h"
 #include "pane_runner.h"
 #include "raw_pane.h"
+#include "terminal_progress.h"
 
 struct Tally {
     std::uint64_t panes = 0;
@@ -46,6 +47,10 @@ public:
         wanted_ = wanted;
     }
 
+    // The status line that `messages` may be showing while rows are read: each message erases it
+    // first, so that the message starts on a line of its own.
+    void KeepClearOf(TerminalProgress* status) { status_ = status; }
+
     void Process(const RawPane& raw);
     const Tally& tally() const { return tally_; }
 
@@ -57,9 +62,11 @@ private:
     static constexpr std::uint64_t kMessagesShown = 20;
 
     void TellDefaults(const RawPane& raw);
+    void ClearStatus();
 
     Emit emit_;
     std::FILE* messages_;
+    TerminalProgress* status_ = nullptr;
     Pane defaults_;
     PaneRunner runner_;
     CheckedRow row_;

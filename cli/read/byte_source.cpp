@@ -1,9 +1,11 @@
 // Plain read(2) in large chunks: the schedule is read once, front to back.
 #include "byte_source.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,8 @@ std::unique_ptr<ByteSource> ByteSource::Open(const std::string& path, std::strin
         }
         source->ownsFd_ = true;
     }
+    if (struct stat status{}; ::fstat(source->fd_, &status) == 0 && S_ISREG(status.st_mode))
+        source->fileSize_ = static_cast<std::uint64_t>(status.st_size);
     source->chunk_ = kFileChunk;
     source->buffer_.resize(kFileChunk);
     return source;
@@ -62,6 +66,7 @@ bool ByteSource::Refill()
                 return false;
             }
             got = static_cast<std::size_t>(n);
+            fetched_ += got;
             break;
         }
     } else {
@@ -72,6 +77,17 @@ bool ByteSource::Refill()
     next_ = buffer_.data();
     end_ = next_ + got;
     return got > 0;
+}
+
+std::optional<int> ByteSource::PercentRead() const
+{
+    if (!fileSize_ || *fileSize_ == 0)
+        return std::nullopt;
+    // What is still in the buffer has been read from the file but not yet taken; bytes put back
+    // were taken once and are waiting to be taken again.
+    const auto waiting = static_cast<std::uint64_t>(end_ - next_);
+    const std::uint64_t taken = fetched_ > waiting ? fetched_ - waiting : 0;
+    return static_cast<int>(std::min<std::uint64_t>(taken, *fileSize_) * 100 / *fileSize_);
 }
 
 void ByteSource::Unread(std::string_view bytes)

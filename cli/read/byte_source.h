@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,6 +53,10 @@ public:
     // Skips a UTF-8 byte-order mark at the very start; true when there was one.
     bool SkipByteOrderMark();
 
+    // How much of a regular file has been taken by its reader, in whole percent; nothing for a
+    // pipe, a terminal or bytes in memory, whose end is not known in advance.
+    std::optional<int> PercentRead() const;
+
     // The descriptor read from, or -1 for bytes in memory.
     int Descriptor() const { return fd_; }
     // Empty unless reading failed; then it says why.
@@ -63,7 +68,9 @@ private:
 
     int fd_ = -1;
     bool ownsFd_ = false;
-    std::string_view memory_; // what is left of an in-memory source
+    std::optional<std::uint64_t> fileSize_; // bytes, when the source is a regular file
+    std::uint64_t fetched_ = 0;             // bytes read from the descriptor so far
+    std::string_view memory_;               // what is left of an in-memory source
     std::size_t chunk_ = 0;
     std::vector<char> buffer_;
     std::string pushedBack_;

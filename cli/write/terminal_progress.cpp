@@ -5,6 +5,7 @@
 namespace {
 
 constexpr auto kInterval = std::chrono::milliseconds(100);
+constexpr auto kFirstDelay = std::chrono::milliseconds(500);
 constexpr char kEraseLine[] = "\r\x1b[K"; // back to the start of the line, cleared to its end
 
 bool IsTerminal(std::FILE* stream)
@@ -14,18 +15,19 @@ bool IsTerminal(std::FILE* stream)
 
 } // namespace
 
-TerminalProgress::TerminalProgress(std::FILE* stream) : TerminalProgress(stream, IsTerminal(stream))
+TerminalProgress::TerminalProgress(std::FILE* stream)
+    : TerminalProgress(stream, IsTerminal(stream), kFirstDelay)
 {
 }
 
-TerminalProgress::TerminalProgress(std::FILE* stream, bool shows)
-    : stream_(shows ? stream : nullptr)
+TerminalProgress::TerminalProgress(std::FILE* stream, bool shows, Clock::duration delay)
+    : stream_(shows ? stream : nullptr), dueAt_(Clock::now() + delay)
 {
 }
 
 TerminalProgress TerminalProgress::Always(std::FILE* stream)
 {
-    return TerminalProgress(stream, stream != nullptr);
+    return TerminalProgress(stream, stream != nullptr, Clock::duration::zero());
 }
 
 TerminalProgress::~TerminalProgress()
@@ -33,17 +35,19 @@ TerminalProgress::~TerminalProgress()
     Erase();
 }
 
+bool TerminalProgress::Due() const
+{
+    return stream_ != nullptr && Clock::now() >= dueAt_;
+}
+
 void TerminalProgress::Show(const std::string& line)
 {
-    if (stream_ == nullptr)
-        return;
-    const auto now = std::chrono::steady_clock::now();
-    if (shown_ && now - shownAt_ < kInterval)
+    if (!Due())
         return;
     std::fprintf(stream_, "%s%s", kEraseLine, line.c_str());
     std::fflush(stream_);
     shown_ = true;
-    shownAt_ = now;
+    dueAt_ = Clock::now() + kInterval;
 }
 
 void TerminalProgress::Erase()

@@ -1,7 +1,8 @@
 // A status line on a terminal for work that keeps a user waiting: rewritten in place, at most
 // ten times a second, and erased when the work is done, so that whatever is printed next starts
-// on a clean line. A stream that is no terminal (a log file, a pipe) is left alone: it would
-// only collect carriage returns.
+// on a clean line. Work that is over within half a second shows nothing: a line that flashes up
+// and vanishes tells nobody anything. A stream that is no terminal (a log file, a pipe) is left
+// alone: it would only collect carriage returns.
 #pragma once
 
 #include <chrono>
@@ -12,7 +13,7 @@ class TerminalProgress {
 public:
     // Shows on `stream` when it is a terminal; never when it is null.
     explicit TerminalProgress(std::FILE* stream);
-    // Shows on `stream` whatever it is.
+    // Shows on `stream` whatever it is, from the start.
     static TerminalProgress Always(std::FILE* stream);
     // Erases the line.
     ~TerminalProgress();
@@ -20,15 +21,18 @@ public:
     TerminalProgress(const TerminalProgress&) = delete;
     TerminalProgress& operator=(const TerminalProgress&) = delete;
 
-    // Puts `line` in place of the one shown, unless one was shown less than a tenth of a second
-    // ago.
+    // Whether Show would put a line up now: callers that would build the line for every item of
+    // their work ask first.
+    bool Due() const;
+    // Puts `line` in place of the one shown, unless it is not due.
     void Show(const std::string& line);
     void Erase();
 
 private:
-    TerminalProgress(std::FILE* stream, bool shows);
+    using Clock = std::chrono::steady_clock;
+    TerminalProgress(std::FILE* stream, bool shows, Clock::duration delay);
 
     std::FILE* stream_; // null when nothing is shown
     bool shown_ = false;
-    std::chrono::steady_clock::time_point shownAt_;
+    Clock::time_point dueAt_; // the first line waits until then; each next one a tenth of a second
 };

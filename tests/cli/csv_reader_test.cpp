@@ -1,8 +1,11 @@
 // The CSV reader on its own: RFC 4180 records, line numbers, broken records and where the
-// reading goes on after them, whatever the size of the chunks the bytes arrive in.
+// reading goes on after them, whatever the size of the chunks the bytes arrive in; and how much
+// of a file its byte source has handed on.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "csv_reader.h"
@@ -104,6 +107,34 @@ TEST(CsvReader, AQuoteOpenPastTheLimitIsReadAgainFromItsNextLine)
     EXPECT_TRUE(records[0].broken);
     EXPECT_EQ(records[1], (Record{2, {"row0"}, false}));
     EXPECT_EQ(records[20000], (Record{20001, {"row19999"}, false}));
+}
+
+// Taken, not fetched: the file is read in large chunks, and a schedule of a few chunks would
+// otherwise stand at 100 % from its first rows to its last.
+TEST(ByteSource, TellsHowMuchOfAFileIsTaken)
+{
+    char path[] = "/tmp/byte-source-test-XXXXXX";
+    const int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string bytes(200000, 'x');
+    ASSERT_EQ(write(fd, bytes.data(), bytes.size()), static_cast<ssize_t>(bytes.size()));
+    close(fd);
+    std::string error;
+    const auto source = ByteSource::Open(path, error);
+    ASSERT_TRUE(source) << error;
+    EXPECT_EQ(source->PercentRead(), 0);
+    for (int i = 0; i < 100000; ++i)
+        source->Get();
+    EXPECT_EQ(source->PercentRead(), 50);
+    source->Unread("xx"); // put back: waiting to be taken again
+    EXPECT_EQ(source->PercentRead(), 49);
+    while (source->Get() != ByteSource::kEnd) {
+    }
+    EXPECT_EQ(source->PercentRead(), 100);
+    std::remove(path);
+
+    // Bytes whose end is not known beforehand have no share to tell.
+    EXPECT_EQ(ByteSource::FromMemory(bytes, 4096)->PercentRead(), std::nullopt);
 }
 
 } // namespace

@@ -1,11 +1,13 @@
-// The status line while a sheet's pages are drawn: shown in place on a terminal, erased at the
-// end, and never written to a stream that is no terminal.
+// The status line while a schedule is read and a sheet's pages are drawn: shown in place on a
+// terminal, erased at the end and before every message, and never written to a stream that is
+// no terminal.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "pane_processor.h"
 #include "terminal_progress.h"
 
 namespace {
@@ -50,6 +52,47 @@ TEST(TerminalProgress, TheLineIsShownInPlaceAndErasedAtTheEnd)
         EXPECT_EQ(Written(file.get()), "\r\x1b[Kpage 1 of 3 drawn");
     }
     EXPECT_EQ(Written(file.get()), "\r\x1b[Kpage 1 of 3 drawn\r\x1b[K");
+}
+
+TEST(TerminalProgress, ALineIsNotRewrittenSoonAfterTheLast)
+{
+    const File file(std::tmpfile());
+    ASSERT_TRUE(file);
+    TerminalProgress progress = TerminalProgress::Always(file.get());
+    EXPECT_TRUE(progress.Due());
+    progress.Show("1 rows read");
+    EXPECT_FALSE(progress.Due());
+    progress.Show("2 rows read"); // too soon: dropped
+    EXPECT_EQ(Written(file.get()), "\r\x1b[K1 rows read");
+}
+
+// A row's message while the line is up takes a line of its own, and the counts at the end too.
+TEST(TerminalProgress, MessagesAboutRowsEraseTheLineFirst)
+{
+    const File file(std::tmpfile());
+    ASSERT_TRUE(file);
+    TerminalProgress progress = TerminalProgress::Always(file.get());
+    PaneProcessor processor([](const PaneReport&) {}, file.get());
+    processor.KeepClearOf(&progress);
+    progress.Show("s.csv: 1 rows read");
+
+    RawPane bad;
+    bad.source = "s.csv";
+    bad.line = 2;
+    bad.text[IndexOf(ColumnOf(PaneInput::A))] = "15OO";
+    bad.present[IndexOf(ColumnOf(PaneInput::A))] = true;
+    processor.Process(bad);
+    const std::string told = Written(file.get());
+    EXPECT_EQ(told.rfind("\r\x1b[Ks.csv: 1 rows read\r\x1b[Kglasscheck: s.csv:2: column a:", 0), 0u)
+        << told;
+
+    TerminalProgress later = TerminalProgress::Always(file.get()); // the first is not due yet
+    processor.KeepClearOf(&later);
+    later.Show("s.csv: 2 rows read");
+    processor.Conclude(true);
+    const std::string concluded = Written(file.get()).substr(told.size());
+    EXPECT_EQ(concluded.rfind("\r\x1b[Ks.csv: 2 rows read\r\x1b[Kglasscheck: 1 pane:", 0), 0u)
+        << concluded;
 }
 
 } // namespace
