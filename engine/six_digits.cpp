@@ -8,9 +8,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -47,11 +49,26 @@ struct SixDigits {
     int exponent = 0;
 };
 
+// The binary exponent of a finite double, as std::ilogb gives it, read from its bits (ilogb is
+// a call into the maths library); nothing for zero and the numbers below the normal range.
+std::optional<int> BinaryExponent(double magnitude)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(magnitude);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    if (biased == 0)
+        return std::nullopt;
+    return biased - 1023;
+}
+
 // False when the fast way cannot be sure of the rounding.
 bool RoundToSixDigits(double magnitude, SixDigits& out)
 {
+    // Far below 1e-17 (kLowestExponent) whatever their digits: left to to_chars.
+    const std::optional<int> binary = BinaryExponent(magnitude);
+    if (!binary)
+        return false;
     // floor(log10(magnitude)) or one less, from the binary exponent (78913 / 2^18 is log10 2).
-    int exponent = (std::ilogb(magnitude) * 78913) >> 18;
+    int exponent = (*binary * 78913) >> 18;
     if (exponent < kLowestExponent || exponent > kHighestExponent)
         return false;
     if (magnitude >= kPowersOfTen[static_cast<std::size_t>(exponent - kLowestExponent + 1)])
@@ -86,6 +103,14 @@ char* WriteExponent(char* out, int exponent)
     return std::to_chars(out, out + 4, magnitude).ptr;
 }
 
+// At most six bytes, one by one: a call to memmove costs more than the copy.
+char* CopyDigits(const char* from, const char* to, char* out)
+{
+    while (from != to)
+        *out++ = *from++;
+    return out;
+}
+
 // As "%g" lays out six digits: without trailing zeros, plain from 1e-4 up to 1e6, with an exponent
 // otherwise.
 char* WriteGeneral(char* out, const SixDigits& number)
@@ -104,24 +129,24 @@ char* WriteGeneral(char* out, const SixDigits& number)
         *out++ = digits[0];
         if (count > 1) {
             *out++ = '.';
-            out = std::copy(digits + 1, digits + count, out);
+            out = CopyDigits(digits + 1, digits + count, out);
         }
         return WriteExponent(out, exponent);
     }
     if (exponent < 0) {
         *out++ = '0';
         *out++ = '.';
-        out = std::fill_n(out, -exponent - 1, '0');
-        return std::copy(digits, digits + count, out);
+        for (int zeros = -exponent - 1; zeros > 0; --zeros)
+            *out++ = '0';
+        return CopyDigits(digits, digits + count, out);
     }
+    // The digits dropped as trailing zeros are zeros still: a whole number takes them back.
     const int whole = exponent + 1;
-    if (count <= whole) {
-        out = std::copy(digits, digits + count, out);
-        return std::fill_n(out, whole - count, '0');
-    }
-    out = std::copy(digits, digits + whole, out);
+    if (count <= whole)
+        return CopyDigits(digits, digits + whole, out);
+    out = CopyDigits(digits, digits + whole, out);
     *out++ = '.';
-    return std::copy(digits + whole, digits + count, out);
+    return CopyDigits(digits + whole, digits + count, out);
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // their quotes and their doubled quotes. Positions are counted in lines, as editors show them.
 #include "csv_reader.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsLineBreak(int ch)
@@ -47,6 +49,8 @@ bool CsvReader::Next(CsvRecord& record)
     if (ch == ByteSource::kEnd)
         return false;
     record.line = line_;
+    if (ReadWholePlainLine(static_cast<char>(ch), record))
+        return true;
 
     for (;;) {
         const FieldEnd end = ch == '"' ? ReadQuoted(ch, record) : ReadPlain(ch, record);
@@ -63,6 +67,51 @@ bool CsvReader::Next(CsvRecord& record)
     for (const std::size_t fieldEnd : fieldEnds_) {
         record.fields.emplace_back(text_.data() + start, fieldEnd - start);
         start = fieldEnd;
+    }
+    return true;
+}
+
+// Almost every record of a schedule is one line of plain fields that the input holds whole in
+// its buffer. Such a line is looked over once for the commas, copied in one piece, and its fields
+// point into the copy. Any other line (a quote, a carriage return, a row too long, a line the
+// buffer does not hold to its end) is left to the byte-at-a-time reading: nothing has been taken
+// from the input then but `first`.
+bool CsvReader::ReadWholePlainLine(char first, CsvRecord& record)
+{
+    if (first == '"')
+        return false;
+    const std::string_view rest = in_.Buffered();
+    // `first` and the bytes before the line break make the line, at most kMaxRecordBytes long.
+    const std::size_t restLimit = std::min(rest.size(), kMaxRecordBytes);
+    if (first == ',')
+        fieldEnds_.push_back(0);
+    std::size_t length = 0;
+    while (length < restLimit && rest[length] != '\n') {
+        const char ch = rest[length];
+        if (ch == '"' || ch == '\r') {
+            fieldEnds_.clear();
+            return false;
+        }
+        if (ch == ',')
+            fieldEnds_.push_back(length + 1); // where the field ends in text_, the whole line
+        ++length;
+    }
+    if (length == restLimit) {
+        fieldEnds_.clear();
+        return false;
+    }
+    fieldEnds_.push_back(length + 1);
+    text_ = first;
+    text_.append(rest.substr(0, length));
+    in_.Skip(length + 1); // the line break as well
+    lastLine_ = line_;
+    ++line_;
+
+    record.lastLine = lastLine_;
+    std::size_t start = 0;
+    for (const std::size_t fieldEnd : fieldEnds_) {
+        record.fields.emplace_back(text_.data() + start, fieldEnd - start);
+        start = fieldEnd + 1; // past the comma
     }
     return true;
 }

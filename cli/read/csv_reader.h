@@ -41,6 +41,7 @@ public:
 private:
     enum class FieldEnd { Separator, RecordEnd };
 
+    bool ReadWholePlainLine(char first, CsvRecord& record);
     FieldEnd ReadQuoted(int& ch, CsvRecord& record);
     FieldEnd ReadPlain(int& ch, CsvRecord& record);
     FieldEnd Unclosed(CsvRecord& record, std::uint64_t openedOn, std::size_t firstBreakAt,

@@ -27,10 +27,50 @@ std::string_view WhenUsed(UseCondition use)
     return "";
 }
 
+// What the rules ask of a column on every row, worked out once from the engine's input table.
+struct ColumnRule {
+    std::optional<PaneInput> input; // nothing for the label
+    std::optional<Column> decider;  // whose value decides whether a pane uses it
+    bool decides = false;           // read before the others (see Decides)
+    bool refusesZero = false;       // a used value of 0 may be refused (RefusesZero)
+};
+
+// The inputs that decide which others a pane uses, read before them.
+bool Decides(PaneInput input)
+{
+    return input == PaneInput::DirectLoad || input == PaneInput::Support ||
+           input == PaneInput::Build;
+}
+
+std::array<ColumnRule, kColumnCount> MakeColumnRules()
+{
+    std::array<ColumnRule, kColumnCount> rules{};
+    for (int i = 0; i < kColumnCount; ++i) {
+        ColumnRule& rule = rules[static_cast<std::size_t>(i)];
+        rule.input = InputOf(static_cast<Column>(i));
+        if (!rule.input)
+            continue;
+        if (const std::optional<PaneInput> decider = DecidingInput(*rule.input))
+            rule.decider = ColumnOf(*decider);
+        rule.decides = Decides(*rule.input);
+        rule.refusesZero = !Describe(*rule.input).zeroRefused.empty();
+    }
+    return rules;
+}
+
+const std::array<ColumnRule, kColumnCount> kColumnRules = MakeColumnRules();
+
+const ColumnRule& RuleOf(Column column)
+{
+    return kColumnRules[static_cast<std::size_t>(IndexOf(column))];
+}
+
 struct RowReader {
     const RawPane& raw;
     CheckedRow& row;
     std::array<bool, kColumnCount> given{}; // present and not blank
+    // Whether the pane uses each column, known once its deciding columns are read (NoteUses).
+    std::array<bool, kColumnCount> uses{};
     // The column being read is one the pane does not use: a text that does not read leaves it
     // unused instead of refused, and no range holds it.
     bool unused = false;
@@ -69,86 +109,96 @@ struct RowReader {
 
     std::string Allowed(Column column) const { return "; allowed: " + DescribeAllowed(column); }
 
-    std::optional<double> ReadNumber(Column column, const InputDescription& input,
-                                     std::string_view text)
+    // Each reader below sets `value` and returns true when the text reads, and refuses the
+    // column otherwise. (A std::optional<double> handed back from four readers through one
+    // switch costs a store and a wider load of the same bytes on every field.)
+    bool ReadNumber(Column column, const InputDescription& input, std::string_view text,
+                    double& value)
     {
-        const std::optional<float> value = ParseFloatField(text);
-        if (!value && FloatFieldTooLong(text)) {
+        const std::optional<float> number = ParseFloatField(text);
+        if (!number && FloatFieldTooLong(text)) {
             Refuse(column, Quoted(column) + " is too long: a number may have at most " +
                                std::to_string(kFloatFieldChars) + " characters (" +
                                std::string(kMessageNumberTooLong) + ")");
-            return std::nullopt;
+            return false;
         }
-        if (!value) {
+        if (!number) {
             Refuse(column, Quoted(column) + " is not a number (" + std::string(kMessageNotANumber) +
                                ")" + Allowed(column));
-            return std::nullopt;
+            return false;
         }
         const auto lowest = static_cast<float>(input.lowest); // the field's range, as floats
         const auto highest = static_cast<float>(input.highest);
-        if (!unused && !InRange(*value, lowest, highest)) {
+        if (!unused && !InRange(*number, lowest, highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
                                FloatRangeMessage(lowest, highest) + ")" + Allowed(column));
-            return std::nullopt;
+            return false;
         }
-        return *value;
+        value = *number;
+        return true;
     }
 
-    std::optional<double> ReadWhole(Column column, const InputDescription& input,
-                                    std::string_view text)
+    bool ReadWhole(Column column, const InputDescription& input, std::string_view text,
+                   double& value)
     {
-        const std::optional<std::uint32_t> value = ParseUnsignedField(text);
-        if (!value) {
+        const std::optional<std::uint32_t> number = ParseUnsignedField(text);
+        if (!number) {
             Refuse(column, Quoted(column) + " is not a whole number (" +
                                std::string(kMessageNotAPositiveInteger) + ")" + Allowed(column));
-            return std::nullopt;
+            return false;
         }
         const auto lowest = static_cast<std::uint32_t>(input.lowest); // whole numbers
         const auto highest = static_cast<std::uint32_t>(input.highest);
-        if (!unused && !InRange(*value, lowest, highest)) {
+        if (!unused && !InRange(*number, lowest, highest)) {
             Refuse(column, Quoted(column) + " is out of range (" +
                                UnsignedRangeMessage(lowest, highest) + ")" + Allowed(column));
-            return std::nullopt;
+            return false;
         }
-        return *value;
+        value = *number;
+        return true;
     }
 
-    std::optional<double> ReadChoice(Column column, const InputDescription& input,
-                                     std::string_view text)
+    bool ReadChoice(Column column, const InputDescription& input, std::string_view text,
+                    double& value)
     {
         const Vocabulary& vocabulary = *input.vocabulary;
-        const std::optional<int> value = ParseChoice(vocabulary, text);
-        if (!value) {
+        const std::optional<int> choice = ParseChoice(vocabulary, text);
+        if (!choice) {
             Refuse(column, Quoted(column) + " is not a " + std::string(vocabulary.what) +
                                "; did you mean \"" +
                                std::string(NearestChoiceKey(vocabulary, text)) + "\"?" +
                                Allowed(column));
-            return std::nullopt;
+            return false;
         }
-        return *value;
+        value = *choice;
+        return true;
     }
 
-    std::optional<double> ReadFlag(Column column, std::string_view text)
+    bool ReadFlag(Column column, std::string_view text, double& value)
     {
         const std::string word = AsciiLower(TrimBlanks(text));
-        if (word == "1" || word == "true" || word == "yes")
-            return 1.0;
-        if (word == "0" || word == "false" || word == "no")
-            return 0.0;
+        if (word == "1" || word == "true" || word == "yes") {
+            value = 1.0;
+            return true;
+        }
+        if (word == "0" || word == "false" || word == "no") {
+            value = 0.0;
+            return true;
+        }
         Refuse(column, Quoted(column) + " is not a yes or no" + Allowed(column));
-        return std::nullopt;
+        return false;
     }
 
-    std::optional<double> ReadValue(Column column, const InputDescription& input,
-                                    std::string_view text)
+    bool ReadValue(Column column, const InputDescription& input, std::string_view text,
+                   double& value)
     {
         switch (input.kind) {
-        case InputKind::Number: return ReadNumber(column, input, text);
-        case InputKind::Whole: return ReadWhole(column, input, text);
-        case InputKind::Choice: return ReadChoice(column, input, text);
-        case InputKind::Flag: return ReadFlag(column, text);
+        case InputKind::Number: return ReadNumber(column, input, text, value);
+        case InputKind::Whole: return ReadWhole(column, input, text, value);
+        case InputKind::Choice: return ReadChoice(column, input, text, value);
+        case InputKind::Flag: return ReadFlag(column, text, value);
         }
-        return std::nullopt;
+        return false;
     }
 
     void ReadGiven(Column column)
@@ -169,27 +219,34 @@ struct RowReader {
             Refuse(column, what);
             return;
         }
-        const std::optional<PaneInput> input = InputOf(column);
+        const std::optional<PaneInput> input = RuleOf(column).input;
         if (!input) {
             row.id = text;
             return;
         }
-        if (const std::optional<double> value = ReadValue(column, Describe(*input), text))
-            SetValue(row.pane, *input, *value);
+        if (double value = 0; ReadValue(column, *InfoOf(column).input, text, value))
+            SetValue(row.pane, *input, value);
     }
 
     bool Refused(Column column) const { return row.state[IndexOf(column)] == FieldState::Refused; }
 
+    // Once the deciding columns are read, whether the pane uses each input is settled: the
+    // other columns never change the deciding values.
+    void NoteUses()
+    {
+        for (int i = 0; i < kColumnCount; ++i) {
+            const std::optional<PaneInput> input = kColumnRules[static_cast<std::size_t>(i)].input;
+            uses[i] = input && ::Uses(row.pane, *input); // the label is no input of the pane
+        }
+    }
+
     // Whether the pane uses the column; nothing when that depends on a refused value.
     std::optional<bool> UsedByPane(Column column) const
     {
-        const std::optional<PaneInput> input = InputOf(column);
-        if (!input)
-            return false; // the label is no input of the pane
-        const std::optional<PaneInput> decider = DecidingInput(*input);
-        if (decider && Refused(ColumnOf(*decider)))
+        const std::optional<Column> decider = RuleOf(column).decider;
+        if (decider && Refused(*decider))
             return std::nullopt;
-        return ::Uses(row.pane, *input);
+        return uses[IndexOf(column)];
     }
 
     void Complete(Column column)
@@ -221,8 +278,8 @@ struct RowReader {
     void HoldToZeroRule(PaneInput input)
     {
         const Column column = ColumnOf(input);
-        if (row.state[IndexOf(column)] != FieldState::Read || !UsedByPane(column).value_or(false) ||
-            !RefusesZero(row.pane, input))
+        if (!RuleOf(column).refusesZero || row.state[IndexOf(column)] != FieldState::Read ||
+            !UsedByPane(column).value_or(false) || !RefusesZero(row.pane, input))
             return;
         const InputDescription& d = Describe(input);
         Refuse(column, Quoted(column) + " is not above " + FormatFloatField(d.lowest) + " (" +
@@ -238,14 +295,6 @@ bool GivesADimension(const RowReader& reader)
         if (reader.given[IndexOf(ColumnOf(side))])
             return true;
     return false;
-}
-
-// The inputs that decide which others a pane uses, read before them.
-bool Decides(Column column)
-{
-    const std::optional<PaneInput> input = InputOf(column);
-    return input && (*input == PaneInput::DirectLoad || *input == PaneInput::Support ||
-                     *input == PaneInput::Build);
 }
 
 } // namespace
@@ -266,11 +315,12 @@ void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults)
     for (int i = 0; i < kColumnCount; ++i)
         reader.given[i] = raw.present[i] && !TrimBlanks(raw.text[i]).empty();
     for (int i = 0; i < kColumnCount; ++i)
-        if (reader.given[i] && Decides(static_cast<Column>(i)))
+        if (reader.given[i] && kColumnRules[static_cast<std::size_t>(i)].decides)
             reader.ReadGiven(static_cast<Column>(i));
+    reader.NoteUses();
     for (int i = 0; i < kColumnCount; ++i) {
         const auto column = static_cast<Column>(i);
-        if (!reader.given[i] || Decides(column))
+        if (!reader.given[i] || kColumnRules[static_cast<std::size_t>(i)].decides)
             continue;
         reader.unused = column != Column::Id && !reader.UsedByPane(column).value_or(true);
         reader.ReadGiven(column);
@@ -296,7 +346,11 @@ std::string DefaultedColumns(const CheckedRow& row)
         if (row.state[i] != FieldState::Default)
             continue;
         const ColumnInfo& info = InfoOf(static_cast<Column>(i));
-        list += (list.empty() ? "" : ", ") + std::string(info.name) + " " + info.defaultText;
+        if (!list.empty())
+            list += ", ";
+        list += info.name;
+        list += ' ';
+        list += info.defaultText;
     }
     return list;
 }

@@ -1,6 +1,7 @@
 // Numbers as text: the dialog's six significant digits, the shortest exact form, and counts.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -12,3 +13,10 @@ void AppendShortest(std::string& out, float value);
 void AppendShortest(std::string& out, double value);
 // A count or line number in decimal digits.
 void AppendInteger(std::string& out, std::uint64_t value);
+
+// The shortest form of a float and a count written into `text`, which must hold
+// kNumberChars characters; each returns the end of what it wrote. For a writer that puts a
+// row together in a buffer of its own (the six digits: WriteSixDigits, field_text.h).
+inline constexpr std::size_t kNumberChars = 32;
+char* WriteShortest(char* text, float value);
+char* WriteInteger(char* text, std::uint64_t value);

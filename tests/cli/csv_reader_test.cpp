@@ -67,6 +67,10 @@ const ReaderCase kCases[] = {
     {"unclosed_quote_after_a_closed_multiline_field",
      "\"x\ny\",\"open\nz\n",
      {{1, {"x\ny", "open"}, true}, {3, {"z"}, false}}},
+    {"separator_first_and_last", ",a,\n,\n", {{1, {"", "a", ""}, false}, {2, {"", ""}, false}}},
+    {"quote_late_in_a_line", "a,b,\"c\"\nd\n", {{1, {"a", "b", "c"}, false}, {2, {"d"}, false}}},
+    {"lone_cr_late_in_a_line", "a,b\rc,d\n", {{1, {"a", "b"}, false}, {2, {"c", "d"}, false}}},
+    {"crlf_late_in_a_line", "a,b\r\nc\n", {{1, {"a", "b"}, false}, {2, {"c"}, false}}},
 };
 
 void PrintTo(const ReaderCase& c, std::ostream* out)
@@ -95,6 +99,52 @@ TEST(CsvReader, ReportsAnOverlongRowAndGoesOn)
     EXPECT_TRUE(records[1].broken);
     EXPECT_EQ(records[1].line, 2u);
     EXPECT_EQ(records[2], (Record{3, {"b"}, false}));
+}
+
+// A line of plain fields that arrives whole is split in one piece, one that does not (or holds
+// a quote or a carriage return) byte by byte: both must give the same records. Chunks of one
+// byte never hold a whole line; a chunk of a megabyte always does.
+std::vector<Record> ReadPiecemealAndWhole(const std::string& bytes)
+{
+    const std::vector<Record> piecemeal = ReadAll(bytes, 1);
+    EXPECT_EQ(ReadAll(bytes, std::size_t{1} << 20), piecemeal);
+    return piecemeal;
+}
+
+TEST(CsvReader, RowsAtTheLengthLimitReadTheSameWholeOrPiecemeal)
+{
+    const std::size_t limit = CsvReader::kMaxRecordBytes;
+    struct LimitCase {
+        const char* name;
+        std::string line;
+        bool broken;
+    };
+    const LimitCase cases[] = {
+        {"AtTheLimit", std::string(limit - 2, 'x') + ",1", false},
+        {"OneOver", std::string(limit - 1, 'x') + ",1", true},
+        // The empty last field is never measured: a byte over still reads.
+        {"OneOverEndingInASeparator", std::string(limit, 'x') + ",", false},
+        {"TwoOverEndingInASeparator", std::string(limit + 1, 'x') + ",", true},
+    };
+    for (const LimitCase& c : cases) {
+        const std::vector<Record> records = ReadPiecemealAndWhole("a\n" + c.line + "\nb\n");
+        ASSERT_EQ(records.size(), 3u) << c.name;
+        EXPECT_EQ(records[1].broken, c.broken) << c.name;
+        EXPECT_EQ(records[2], (Record{3, {"b"}, false})) << c.name;
+    }
+}
+
+TEST(CsvReader, GeneratedRowsReadTheSameWholeOrPiecemeal)
+{
+    // Short lines from a few bytes, the separators and quotes among them, by a fixed generator.
+    const char kBytes[] = {'a', 'b', ' ', ',', ',', '"', '\r', '\n', '\n', '\n'};
+    std::uint32_t state = 12345;
+    std::string bytes;
+    for (int i = 0; i < 20000; ++i) {
+        state = state * 1103515245u + 12345u;
+        bytes += kBytes[(state >> 16) % sizeof kBytes];
+    }
+    EXPECT_GT(ReadPiecemealAndWhole(bytes).size(), 1000u);
 }
 
 TEST(CsvReader, AQuoteOpenPastTheLimitIsReadAgainFromItsNextLine)

@@ -2,7 +2,9 @@
 // the whole chain and its JSON and CSV come back intact, one record per pane, in order.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -110,6 +112,114 @@ TEST(OutputFormats, CsvReadsBackWithEveryLabel)
         EXPECT_EQ(record.fields[0], id);
     }
     EXPECT_FALSE(reader.Next(record));
+}
+
+// The CSV text of `rows` under `columns`, without the header line.
+std::string CsvRows(const std::vector<int>& columns, const std::vector<std::vector<Cell>>& rows)
+{
+    std::FILE* out = std::tmpfile();
+    const std::unique_ptr<PaneWriter> writer = MakeCsvWriter(out, columns);
+    for (const std::vector<Cell>& row : rows)
+        writer->Write(row);
+    std::string error;
+    EXPECT_TRUE(writer->Finish(error)) << error;
+    std::string text;
+    std::rewind(out);
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        text.append(chunk, got);
+    std::fclose(out);
+    return text.substr(text.find('\n') + 1);
+}
+
+Cell CellOf(CellKind kind, double value)
+{
+    Cell cell;
+    cell.kind = kind;
+    cell.value = value;
+    cell.shown = static_cast<float>(value);
+    cell.integer =
+        kind == CellKind::Integer || kind == CellKind::Flag ? static_cast<std::uint64_t>(value) : 0;
+    return cell;
+}
+
+Cell TextCell(std::string_view text)
+{
+    Cell cell;
+    cell.kind = CellKind::Text;
+    cell.text = text;
+    return cell;
+}
+
+struct CsvFieldCase {
+    const char* name;
+    Cell cell;
+    std::string field;
+};
+
+const double kNan = std::numeric_limits<double>::quiet_NaN();
+const double kInfinity = std::numeric_limits<double>::infinity();
+
+const CsvFieldCase kCsvFields[] = {
+    {"Empty", Cell{}, ""},
+    {"PlainText", TextCell("four-points"), "four-points"},
+    {"EmptyText", TextCell(""), ""},
+    {"ChineseText", TextCell("幕墙-1"), "幕墙-1"},
+    {"Separator", TextCell("north, level 3"), "\"north, level 3\""},
+    {"Quotes", TextCell("say \"A\""), "\"say \"\"A\"\"\""},
+    {"LineBreak", TextCell("two\nlines"), "\"two\nlines\""},
+    {"CarriageReturnInside", TextCell("a\rb"), "\"a\rb\""},
+    {"Formula", TextCell("=SUM(A1)"), "'=SUM(A1)"},
+    {"AtSign", TextCell("@x"), "'@x"},
+    {"LoneMinus", TextCell("-"), "'-"},
+    {"LeadingTab", TextCell("\tx"), "'\tx"},
+    {"LeadingCarriageReturn", TextCell("\rx"), "\"'\rx\""},
+    {"FormulaWithQuotes", TextCell("=a,\"b\""), "\"'=a,\"\"b\"\"\""},
+    {"NegativeNumber", TextCell("-5"), "-5"},
+    {"SignedNumber", TextCell("+1.5"), "+1.5"},
+    {"NumberWithExponent", TextCell("-1e3"), "-1e3"},
+    {"FloatSixDigits", CellOf(CellKind::Float, 0.45), "0.45"},
+    {"ResultAsShown", CellOf(CellKind::Result, 15.144412), "15.1444"},
+    {"ResultNotANumber", CellOf(CellKind::Result, kNan), "nan"},
+    {"RatioSixDigits", CellOf(CellKind::Ratio, 0.2267961234), "0.226796"},
+    {"RatioSmall", CellOf(CellKind::Ratio, 1e-7), "1e-07"},
+    {"InputShortest", CellOf(CellKind::Input, 265.3), "265.3"},
+    {"InputInFull", CellOf(CellKind::Input, 1.0 / 3.0), "0.33333334"},
+    {"InputInfinite", CellOf(CellKind::Input, -kInfinity), "-inf"},
+    {"InputNotANumber", CellOf(CellKind::Input, kNan), "nan"},
+    {"Integer", CellOf(CellKind::Integer, 12345678901234.0), "12345678901234"},
+    {"Flag", CellOf(CellKind::Flag, 1), "1"},
+};
+
+TEST(CsvWriter, WritesEachKindOfCellAsItsField)
+{
+    for (const CsvFieldCase& c : kCsvFields) {
+        std::vector<Cell> row(OutputColumns().size());
+        row[0] = c.cell;
+        EXPECT_EQ(CsvRows({0}, {row}), c.field + "\n") << c.name;
+    }
+}
+
+TEST(CsvWriter, WritesTheSelectedColumnsInTheirOrder)
+{
+    std::vector<Cell> row(OutputColumns().size());
+    row[0] = TextCell("P-1");
+    row[1] = CellOf(CellKind::Integer, 7);
+    row[2] = TextCell("a,b");
+    EXPECT_EQ(CsvRows({2, 0, 3, 1}, {row}), "\"a,b\",P-1,,7\n");
+}
+
+TEST(CsvWriter, ARowFarLongerThanThoseBeforeItIsWrittenWhole)
+{
+    std::vector<Cell> shortRow(OutputColumns().size());
+    shortRow[0] = TextCell("x");
+    const std::string quotes(100000, '"');
+    std::vector<Cell> longRow = shortRow;
+    longRow[0] = TextCell(quotes);
+    longRow[1] = TextCell(quotes);
+    const std::string field = '"' + std::string(2 * quotes.size(), '"') + '"';
+    EXPECT_EQ(CsvRows({0, 1}, {shortRow, longRow, shortRow}),
+              "x,\n" + field + ',' + field + "\nx,\n");
 }
 
 } // namespace
