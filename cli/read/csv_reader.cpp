@@ -34,6 +34,7 @@ bool CsvReader::Next(CsvRecord& record)
 {
     record.fields.clear();
     record.problem.clear();
+    record.quoteOpenedOn = 0;
     text_.clear();
     fieldEnds_.clear();
 

@@ -304,6 +304,9 @@ void CheckRow(const RawPane& raw, CheckedRow& row, const Pane& defaults)
     row.id = {};
     row.pane = defaults;
     row.text = raw.text;
+    // Nothing of the row before may decide this one: a deciding column refused there would
+    // otherwise make this row's columns count as used until its own deciding column is done.
+    row.state.fill(FieldState::Unused);
     row.errors.clear();
     for (const std::string& problem : raw.problems) {
         if (!row.errors.empty())

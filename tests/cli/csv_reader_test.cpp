@@ -159,6 +159,20 @@ TEST(CsvReader, AQuoteOpenPastTheLimitIsReadAgainFromItsNextLine)
     EXPECT_EQ(records[20000], (Record{20001, {"row19999"}, false}));
 }
 
+// Only a record whose quoted field runs over lines says where that quote opened: the messages
+// about a broken row name it.
+TEST(CsvReader, AQuoteOverLinesIsToldOnlyForItsOwnRecord)
+{
+    const auto source = ByteSource::FromMemory("a,\"x\ny\"\nb,c\n", 4);
+    CsvReader reader(*source);
+    CsvRecord record;
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.quoteOpenedOn, 1u);
+    ASSERT_TRUE(reader.Next(record));
+    EXPECT_EQ(record.line, 3u);
+    EXPECT_EQ(record.quoteOpenedOn, 0u);
+}
+
 // Taken, not fetched: the file is read in large chunks, and a schedule of a few chunks would
 // otherwise stand at 100 % from its first rows to its last.
 TEST(ByteSource, TellsHowMuchOfAFileIsTaken)

@@ -104,6 +104,38 @@ TEST(RowRules, AnUnusedColumnIsTakenOnlyWhenItReads)
     }
 }
 
+// The rules keep one CheckedRow from row to row: what a row held must not decide the next. A
+// support refused above once made a later row without a support column use its edge distance,
+// and refuse a value the pane never uses.
+TEST(RowRules, ARowIsJudgedAsIfItCameAlone)
+{
+    const auto row = [](std::string_view support, std::string_view c) {
+        RawPane raw;
+        raw.source = "test";
+        const auto put = [&raw](PaneInput column, std::string_view value) {
+            raw.text[IndexOf(ColumnOf(column))] = value;
+            raw.present[IndexOf(ColumnOf(column))] = true;
+        };
+        put(PaneInput::A, "1000");
+        put(PaneInput::B, "1000");
+        if (!support.empty())
+            put(PaneInput::Support, support);
+        if (!c.empty())
+            put(PaneInput::C, c);
+        return raw;
+    };
+    CheckedRow alone;
+    CheckRow(row("", "9999"), alone);
+    ASSERT_TRUE(alone.errors.empty()) << alone.errors; // four edges: no edge distance
+
+    CheckedRow reused;
+    CheckRow(row("x", ""), reused);
+    ASSERT_FALSE(reused.errors.empty());
+    CheckRow(row("", "9999"), reused);
+    EXPECT_EQ(reused.errors, alone.errors);
+    EXPECT_EQ(reused.state, alone.state);
+}
+
 TEST(RowRules, AUsedHeightOfZeroIsRefusedWithTheDialogsMessage)
 {
     CheckedRow row;
