@@ -28,6 +28,18 @@ const std::string kSchedule = "id,support,build,a,height\n"
 const char* const kIds[] = {"north, level 3", "say \"A\"", "two\nlines", "幕墙-1", "six"};
 const char* const kStatus[] = {"ok", "ok", "ok", "input-error", "invalid-geometry"};
 
+// Everything written to the temporary file `out`, which is closed.
+std::string ReadBackAndClose(std::FILE* out)
+{
+    std::string text;
+    std::rewind(out);
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
+        text.append(chunk, got);
+    std::fclose(out);
+    return text;
+}
+
 std::string Produce(OutputFormat format)
 {
     std::FILE* out = std::tmpfile();
@@ -46,13 +58,7 @@ std::string Produce(OutputFormat format)
     EXPECT_FALSE(report.failure);
     std::string error;
     EXPECT_TRUE(writer->Finish(error)) << error;
-    std::string text;
-    std::rewind(out);
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
-        text.append(chunk, got);
-    std::fclose(out);
-    return text;
+    return ReadBackAndClose(out);
 }
 
 void ExpectPanes(const nlohmann::json& panes)
@@ -123,12 +129,7 @@ std::string CsvRows(const std::vector<int>& columns, const std::vector<std::vect
         writer->Write(row);
     std::string error;
     EXPECT_TRUE(writer->Finish(error)) << error;
-    std::string text;
-    std::rewind(out);
-    char chunk[4096];
-    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, out)) > 0;)
-        text.append(chunk, got);
-    std::fclose(out);
+    const std::string text = ReadBackAndClose(out);
     return text.substr(text.find('\n') + 1);
 }
 
