@@ -15,18 +15,12 @@
 #include <optional>
 #include <string_view>
 
+#include "decimal_scaling.h"
+
 namespace {
 
-constexpr int kDigits = 6;
-constexpr std::uint64_t kSmallestSixDigits = 100000;
-constexpr std::uint64_t kSevenDigits = 1000000;
+constexpr int kDigits = kSignificantDigits;
 constexpr double kTieMargin = 1e-8; // far above the scaling's error, far below a digit's step
-
-// 10^0 to 10^22, every one exactly a double.
-constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-constexpr int kMaxExactPower = 22;
 
 // 10^-17 to 10^28, the doubles nearest to them: the decimal exponents the fast way handles.
 constexpr int kLowestExponent = -17;
@@ -67,17 +61,15 @@ bool RoundToSixDigits(double magnitude, SixDigits& out)
     const std::optional<int> binary = BinaryExponent(magnitude);
     if (!binary)
         return false;
-    // floor(log10(magnitude)) or one less, from the binary exponent (78913 / 2^18 is log10 2).
-    int exponent = (*binary * 78913) >> 18;
+    int exponent = DecimalExponentAtMost(*binary);
     if (exponent < kLowestExponent || exponent > kHighestExponent)
         return false;
     if (magnitude >= kPowersOfTen[static_cast<std::size_t>(exponent - kLowestExponent + 1)])
         ++exponent;
     const int shift = kDigits - 1 - exponent;
-    if (shift < -kMaxExactPower || shift > kMaxExactPower)
+    if (shift < -kMaxExactPowerOfTen || shift > kMaxExactPowerOfTen)
         return false;
-    const double scaled = shift >= 0 ? magnitude * kExactPowers[static_cast<std::size_t>(shift)]
-                                     : magnitude / kExactPowers[static_cast<std::size_t>(-shift)];
+    const double scaled = TimesPowerOfTen(magnitude, shift);
     const double whole = std::floor(scaled);
     const double fraction = scaled - whole;
     if (std::fabs(fraction - 0.5) < kTieMargin)

@@ -2,41 +2,28 @@
 // for the floats that most inputs are (1.2, 0.85, 1500), whose shortest form has at most six
 // significant digits, which is found by a faster way.
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "decimal_scaling.h"
 #include "field_text.h"
 #include "number_text.h"
 
 namespace {
 
-constexpr int kDigits = 6;
-constexpr std::uint64_t kSmallestSixDigits = 100000;
-constexpr std::uint64_t kSevenDigits = 1000000;
-
-// 10^0 to 10^22, every one exactly a double.
-constexpr std::array<double, 23> kExactPowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-
-// `whole` times 10^power as a double: both factors are exact, so the product or quotient is
-// the double nearest the exact decimal.
-double Scaled(double whole, int power)
-{
-    return power >= 0 ? whole * kExactPowers[static_cast<std::size_t>(power)]
-                      : whole / kExactPowers[static_cast<std::size_t>(-power)];
-}
+constexpr int kDigits = kSignificantDigits;
 
 // Whether the decimal `whole` times 10^power reads as `value`. The double nearest the decimal
 // rounds to the same float as the decimal itself, unless it lies exactly halfway between two
 // floats: then the decimal may lie either side, and the answer is no.
 bool ReadsAs(std::uint64_t whole, int power, float value)
 {
-    const double nearest = Scaled(static_cast<double>(whole), power);
+    // A whole number of six digits is an exact double too: the result is the double nearest
+    // the exact decimal.
+    const double nearest = TimesPowerOfTen(static_cast<double>(whole), power);
     const auto bits = std::bit_cast<std::uint64_t>(nearest);
     constexpr std::uint64_t kDroppedBits = (std::uint64_t{1} << 29) - 1; // below a float's last
     constexpr std::uint64_t kHalfway = std::uint64_t{1} << 28;
@@ -57,7 +44,7 @@ struct ShortDecimal {
 // (at a tie, say), which the check that it reads back as the float finds.
 std::uint64_t SixDigitsOf(double magnitude, int exponent)
 {
-    return static_cast<std::uint64_t>(Scaled(magnitude, kDigits - 1 - exponent) + 0.5);
+    return static_cast<std::uint64_t>(TimesPowerOfTen(magnitude, kDigits - 1 - exponent) + 0.5);
 }
 
 // The decimal of at most six significant digits that reads as `magnitude`, if there is one.
@@ -71,10 +58,9 @@ std::optional<ShortDecimal> SixDigitDecimal(float magnitude)
 {
     if (!(magnitude >= 1e-10f && magnitude < 1e7f))
         return std::nullopt;
-    // floor(log10(magnitude)) or one less, from the binary exponent (78913 / 2^18 is log10 2).
     const int binaryExponent =
         static_cast<int>((std::bit_cast<std::uint32_t>(magnitude) >> 23) & 0xFF) - 127;
-    int exponent = (binaryExponent * 78913) >> 18;
+    int exponent = DecimalExponentAtMost(binaryExponent);
     std::uint64_t whole = SixDigitsOf(magnitude, exponent);
     if (whole >= kSevenDigits) {
         ++exponent;
