@@ -340,19 +340,22 @@ int Run(Options& options)
         ListColumns();
         return kExitAllPass;
     }
+    // A terminal is shown how far a long run has come (never with --quiet). The line outlives
+    // the files, so that whatever the sheet's Qt says as it goes is kept off it.
+    std::FILE* messages = options.quiet ? nullptr : stderr;
+    TerminalProgress progress(messages);
     Job job;
     RunFiles files;
     if (std::string error;
         !ResolveJob(options, job, error) || !OpenFiles(options, job, files, error))
         return Fail(error);
+    if (files.sheet)
+        files.sheet->KeepClearOf(&progress);
 
-    std::FILE* messages = options.quiet ? nullptr : stderr;
     PaneOutput output(job.format, files);
     PaneProcessor processor([&output](const PaneReport& report) { output.Write(report); },
                             job.onePane ? nullptr : messages, job.defaults);
     processor.Advise(job.advisor ? &*job.advisor : nullptr, job.onePane ? kAdviceListLength : 1);
-    // A terminal is shown how far a long run has come (never with --quiet).
-    TerminalProgress progress(messages);
     processor.KeepClearOf(&progress);
     ReadReport report;
     try {

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -22,6 +23,10 @@ namespace {
 
 constexpr std::size_t kRowsNamed = 20;
 
+// The status line Qt's warnings must keep clear of while a PDF is made. Qt's message handler is
+// a plain function, called from whichever thread warns, so it finds the line here.
+std::atomic<TerminalProgress*> qtStatusLine{nullptr};
+
 // Qt's warnings while a PDF is made are told as glasscheck's own, less the notice that every
 // session without a login (a server, a CI job) gets: with no XDG_RUNTIME_DIR, Qt takes a folder
 // of its own, which writing a file does not need.
@@ -30,7 +35,11 @@ void TellQtMessage(QtMsgType type, const QMessageLogContext&, const QString& mes
     if (type == QtDebugMsg || type == QtInfoMsg ||
         message.startsWith(QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set")))
         return;
-    std::fprintf(stderr, "glasscheck: Qt: %s\n", qPrintable(message));
+    const std::string line = "glasscheck: Qt: " + message.toStdString();
+    if (TerminalProgress* status = qtStatusLine.load())
+        status->Tell(stderr, line);
+    else
+        std::fprintf(stderr, "%s\n", line.c_str());
 }
 
 SheetHeader HeaderWith(const SheetTitle& title)
@@ -115,6 +124,8 @@ public:
         return true;
     }
 
+    void KeepClearOf(TerminalProgress* status) override { status_ = status; }
+
 private:
     // A PDF is laid out by Qt's rich text, which needs a QGuiApplication from the first sheet
     // until the file is complete.
@@ -122,6 +133,7 @@ private:
     {
         if (format_ != SheetFormat::Pdf || application_ || QCoreApplication::instance() != nullptr)
             return;
+        qtStatusLine = status_;
         previousHandler_ = qInstallMessageHandler(TellQtMessage);
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -134,6 +146,7 @@ private:
             return;
         application_.reset();
         qInstallMessageHandler(previousHandler_);
+        qtStatusLine = nullptr;
     }
 
     std::string path_;
@@ -141,6 +154,7 @@ private:
     std::uint64_t sheets_ = 0;
     std::uint64_t omitted_ = 0;
     std::string named_; // the first kRowsNamed rows without a sheet, with the reason
+    TerminalProgress* status_ = nullptr;
 
     // What QGuiApplication keeps a reference to for its whole life.
     int argc_ = 1;

@@ -28,6 +28,10 @@ public:
     // `progress` shows how far they have come.
     virtual bool Finish(std::vector<std::string>& told, std::string& error,
                         TerminalProgress& progress) = 0;
+
+    // Qt's warnings while the file is made are told through `status`, so that none runs into its
+    // line. `status` must outlive the sheet.
+    virtual void KeepClearOf(TerminalProgress* status) = 0;
 };
 
 // What the head of every sheet names besides the pane (UTF-8; either may be empty, which

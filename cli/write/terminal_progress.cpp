@@ -44,6 +44,7 @@ void TerminalProgress::Show(const std::string& line)
 {
     if (!Due())
         return;
+    const std::lock_guard lock(mutex_);
     std::fprintf(stream_, "%s%s", kEraseLine, line.c_str());
     std::fflush(stream_);
     shown_ = true;
@@ -51,6 +52,20 @@ void TerminalProgress::Show(const std::string& line)
 }
 
 void TerminalProgress::Erase()
+{
+    const std::lock_guard lock(mutex_);
+    EraseLocked();
+}
+
+void TerminalProgress::Tell(std::FILE* to, const std::string& line)
+{
+    const std::lock_guard lock(mutex_);
+    EraseLocked();
+    std::fprintf(to, "%s\n", line.c_str());
+    std::fflush(to);
+}
+
+void TerminalProgress::EraseLocked()
 {
     if (stream_ == nullptr || !shown_)
         return;

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <mutex>
 #include <string>
 
 class TerminalProgress {
@@ -27,12 +28,18 @@ public:
     // Puts `line` in place of the one shown, unless it is not due.
     void Show(const std::string& line);
     void Erase();
+    // Writes `line` to `to` on a line of its own: the status line is erased first and comes back
+    // with the next Show. Safe from any thread, as Qt's warnings come from the threads that lay
+    // a sheet out, not only from the one that shows the line.
+    void Tell(std::FILE* to, const std::string& line);
 
 private:
     using Clock = std::chrono::steady_clock;
     TerminalProgress(std::FILE* stream, bool shows, Clock::duration delay);
+    void EraseLocked(); // with mutex_ held
 
     std::FILE* stream_; // null when nothing is shown
+    std::mutex mutex_;  // keeps a line told from another thread out of the status line
     bool shown_ = false;
     Clock::time_point dueAt_; // the first line waits until then; each next one a tenth of a second
 };

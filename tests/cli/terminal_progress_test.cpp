@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "pane_processor.h"
 #include "terminal_progress.h"
@@ -93,6 +94,20 @@ TEST(TerminalProgress, MessagesAboutRowsEraseTheLineFirst)
     const std::string concluded = Written(file.get()).substr(told.size());
     EXPECT_EQ(concluded.rfind("\r\x1b[Ks.csv: 2 rows read\r\x1b[Kglasscheck: 1 pane:", 0), 0u)
         << concluded;
+}
+
+// Qt's warnings while a sheet is laid out come from the layout threads: each is told on a line
+// of its own, and the status line comes back with the next rewrite.
+TEST(TerminalProgress, ALineToldFromAnotherThreadStandsAlone)
+{
+    const File file(std::tmpfile());
+    ASSERT_TRUE(file);
+    TerminalProgress progress = TerminalProgress::Always(file.get());
+    progress.Show("s.csv: 1 rows read");
+    std::thread([&] { progress.Tell(file.get(), "glasscheck: Qt: a warning"); }).join();
+    EXPECT_EQ(Written(file.get()), "\r\x1b[Ks.csv: 1 rows read\r\x1b[Kglasscheck: Qt: a warning\n");
+    progress.Erase(); // already gone: nothing more is written
+    EXPECT_EQ(Written(file.get()), "\r\x1b[Ks.csv: 1 rows read\r\x1b[Kglasscheck: Qt: a warning\n");
 }
 
 } // namespace
