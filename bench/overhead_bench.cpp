@@ -4,7 +4,8 @@
 // on the first core, in one run. glasscheck's start-up is taken off (a run on the schedule's
 // header and first row: a schedule without rows is refused). The ratio printed is glasscheck's own
 // work, reading the CSV and writing it, to the engine's: (glasscheck − engine) / engine, at most 1
-// by the target.
+// by the target. Beside it, a floor under any writer of these results: the numbers a row writes,
+// turned into text alone.
 //
 //   overhead_bench [panes (default 500000)] [runs (default 5)]
 #include <sched.h>
@@ -18,12 +19,19 @@
 #include <vector>
 
 #include "child_process.h"
+#include "field_text.h"
 #include "mixed_schedule.h"
+#include "number_text.h"
+#include "output_table.h"
 #include "pane_check.h"
+#include "pane_runner.h"
 #include "schedule_reader.h"
 #include "validation.h"
 
 namespace {
+
+// The rows whose numbers are kept in memory for the floor: enough for a steady figure.
+constexpr long kNumberedRows = 50000;
 
 double CpuSeconds()
 {
@@ -72,6 +80,67 @@ double EngineSeconds(const std::vector<Pane>& panes)
     const double seconds = CpuSeconds() - start;
     if (checked == 0)
         std::fprintf(stderr, "no pane was checked\n");
+    return seconds;
+}
+
+// A row's numbers as glasscheck writes them: the dialog's six digits, or an input's shortest
+// form.
+struct Number {
+    CellKind kind;
+    float shown;
+    double value;
+};
+
+// The numbers that the rows of `schedule`, up to `rowsAtMost`, write with the default columns.
+std::vector<Number> RowNumbers(const std::string& schedule, long rowsAtMost, long& rowsTaken)
+{
+    std::string error;
+    const std::unique_ptr<ByteSource> input = ByteSource::Open(schedule, error);
+    std::vector<Number> numbers;
+    PaneRunner runner;
+    CheckedRow row;
+    RowCells cells;
+    const std::vector<int> columns = DefaultOutputColumns(false);
+    const std::string noMessage;
+    rowsTaken = 0;
+    ReadCsvSchedule(*input, schedule, [&](const RawPane& raw) {
+        if (rowsTaken == rowsAtMost)
+            return;
+        ++rowsTaken;
+        CheckRow(raw, row);
+        PaneOutcome outcome;
+        if (row.errors.empty())
+            outcome = runner.Run(row.pane);
+        else
+            outcome.status = PaneStatus::InputError;
+        const std::span<const Cell> filled = cells.Fill(PaneReport{raw, row, outcome, noMessage});
+        for (const int column : columns) {
+            const Cell& cell = filled[static_cast<std::size_t>(column)];
+            if (cell.kind == CellKind::Float || cell.kind == CellKind::Result ||
+                cell.kind == CellKind::Ratio || cell.kind == CellKind::Input)
+                numbers.push_back({cell.kind, cell.shown, cell.value});
+        }
+    });
+    return numbers;
+}
+
+// CPU seconds of turning `numbers` into text, once. This is a floor under any CSV writer of the
+// same results, however it reads, checks and writes the rest.
+double NumbersSeconds(const std::vector<Number>& numbers)
+{
+    char text[kNumberChars];
+    std::size_t written = 0;
+    const double start = CpuSeconds();
+    for (const Number& number : numbers) {
+        const char* end = number.kind == CellKind::Input ? WriteShortest(text, number.shown)
+                          : number.kind == CellKind::Ratio
+                              ? WriteSixDigits(text, number.value)
+                              : WriteSixDigits(text, static_cast<double>(number.shown));
+        written += static_cast<std::size_t>(end - text);
+    }
+    const double seconds = CpuSeconds() - start;
+    if (written == 0)
+        std::fprintf(stderr, "no number was written\n");
     return seconds;
 }
 
@@ -126,10 +195,13 @@ int main(int argc, char** argv)
 
     PinToFirstCore();
     const std::vector<Pane> panes = ReadPanes(schedule);
+    long numberedRows = 0;
+    const std::vector<Number> numbers = RowNumbers(schedule, kNumberedRows, numberedRows);
     Glasscheck glasscheck(directory);
-    std::vector<double> engine, whole, startup;
+    std::vector<double> engine, whole, startup, asText;
     for (int run = 0; run < runs; ++run) {
         engine.push_back(EngineSeconds(panes));
+        asText.push_back(NumbersSeconds(numbers));
         startup.push_back(glasscheck.Seconds(oneRow));
         whole.push_back(glasscheck.Seconds(schedule));
     }
@@ -148,5 +220,10 @@ int main(int argc, char** argv)
                 glasscheckSeconds, glasscheckSeconds * perRow, Median(startup));
     std::printf("(glasscheck - engine) / engine: %.2f (target at most 1)\n",
                 (glasscheckSeconds - engineSeconds) / engineSeconds);
+    const double textPerRow = Median(asText) * 1e6 / static_cast<double>(numberedRows);
+    std::printf("floor: the %.1f numbers a row writes, as text alone, %.3f us a row "
+                "(%.2f of the engine's check)\n",
+                static_cast<double>(numbers.size()) / static_cast<double>(numberedRows), textPerRow,
+                textPerRow / (engineSeconds * perRow));
     return 0;
 }
