@@ -13,7 +13,8 @@ src=$(cd "$1" && pwd)
 build=$(cd "$2" && pwd)
 shift 3
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(schedule_fuzzer field_rules_fuzzer round_trip_fuzzer workbook_fuzzer)
+[ ${#targets[@]} -gt 0 ] ||
+  targets=(schedule_fuzzer field_rules_fuzzer round_trip_fuzzer row_independence_fuzzer workbook_fuzzer)
 
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is missing: the fuzzers are not run"
@@ -39,6 +40,8 @@ seeds_of() {
   case $1 in
     schedule_fuzzer | round_trip_fuzzer)
       echo "$src/fuzz/seeds/schedule $src/tests/cli/data $src/examples" ;;
+    row_independence_fuzzer)
+      echo "$src/fuzz/seeds/rows $src/fuzz/seeds/schedule $src/tests/cli/data $src/examples" ;;
     field_rules_fuzzer) echo "$src/fuzz/seeds/fields" ;;
     workbook_fuzzer) echo "$src/fuzz/seeds/workbook" ;;
   esac
