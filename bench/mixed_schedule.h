@@ -1,6 +1,7 @@
-// A generated façade schedule for the benchmarks: every support type, build and glass kind,
-// heights from 3 to 300 m, some given loads, a few panes whose geometry does not suit their
-// support and a few rows with input errors. The same seed gives the same schedule every time.
+// A generated façade schedule for the benchmarks and for the test that sets the dialog beside
+// glasscheck: every support type, build and glass kind, heights from 3 to 300 m, some given
+// loads, a few panes whose geometry does not suit their support and a few rows with input
+// errors. The same seed gives the same schedule every time.
 #pragma once
 
 #include <string>

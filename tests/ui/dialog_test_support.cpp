@@ -160,10 +160,44 @@ void Click(const CGlassDlg& dialog, int id)
     button->click();
 }
 
+void ClickRadio(const CGlassDlg& dialog, int firstId, int index)
+{
+    auto* first = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(firstId));
+    first->group()->buttons().at(index)->click();
+}
+
 void ClickSupport(const CGlassDlg& dialog, SupportType support)
 {
-    auto* first = qobject_cast<QAbstractButton*>(dialog.GetDlgItem(Idc::SupportTwoEdges));
-    first->group()->buttons().at(static_cast<int>(support))->click();
+    ClickRadio(dialog, Idc::SupportTwoEdges, static_cast<int>(support));
+}
+
+int ControlOf(PaneInput input)
+{
+    switch (input) {
+    case PaneInput::Terrain: return Idc::TerrainA;
+    case PaneInput::ShapeCoeff: return Idc::ShapeCoeff;
+    case PaneInput::WindPressure: return Idc::WindPressure;
+    case PaneInput::Height: return Idc::Height;
+    case PaneInput::SeismicLevel: return Idc::SeismicNone;
+    case PaneInput::Support: return Idc::SupportTwoEdges;
+    case PaneInput::Build: return Idc::BuildMonolithic;
+    case PaneInput::Thickness1: return Idc::Thickness1;
+    case PaneInput::Kind1: return Idc::Kind1;
+    case PaneInput::Thickness2: return Idc::Thickness2;
+    case PaneInput::Kind2: return Idc::Kind2;
+    case PaneInput::A: return Idc::A;
+    case PaneInput::B: return Idc::B;
+    case PaneInput::C: return Idc::C;
+    case PaneInput::D: return Idc::D;
+    case PaneInput::MinLoad075: return Idc::MinLoad075;
+    case PaneInput::MinLoad100: return Idc::MinLoad100;
+    case PaneInput::WindPlus10: return Idc::WindPlus10;
+    case PaneInput::DirectLoad: return Idc::DirectLoad;
+    case PaneInput::CharLoad: return Idc::CharLoad;
+    case PaneInput::DesignLoad: return Idc::DesignLoad;
+    case PaneInput::Codes: break;
+    }
+    qFatal("input %d has no control", static_cast<int>(input));
 }
 
 void PressCheck(const CGlassDlg& dialog)

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "glass_dlg.h"
+#include "pane_inputs.h"
 
 #include <functional>
 #include <memory>
@@ -90,8 +91,15 @@ void SetFieldText(const CGlassDlg& dialog, int id, const QString& text);
 // Clicks a button, radio button or check box the way the user's click would reach it.
 void Click(const CGlassDlg& dialog, int id);
 
+// Clicks the radio button at `index` in the group whose first button is `firstId`.
+void ClickRadio(const CGlassDlg& dialog, int firstId, int index);
+
 // Clicks the radio button of a support type: its place in the group is the type's value.
 void ClickSupport(const CGlassDlg& dialog, SupportType support);
+
+// The control that takes an input: its edit, its check box, its list of glass kinds or the first
+// radio button of its group. The edition of the codes has none: it is chosen in the window menu.
+int ControlOf(PaneInput input);
 
 // Presses "玻璃验算".
 void PressCheck(const CGlassDlg& dialog);
