@@ -237,9 +237,12 @@ CsvReader::FieldEnd CsvReader::Unclosed(CsvRecord& record, std::uint64_t openedO
     if (firstBreakAt != std::string::npos) {
         text_.resize(firstBreakAt);
         line_ = openedOn + 1;
+        lastLine_ = openedOn;
         in_.Unread(afterBreak_);
     } else if (tooLong) {
         SkipRestOfLine(in_.Get());
+    } else {
+        lastLine_ = line_; // the input ends on the quote's own line
     }
     return FieldEnd::RecordEnd;
 }

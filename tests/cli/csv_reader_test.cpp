@@ -173,6 +173,23 @@ TEST(CsvReader, AQuoteOverLinesIsToldOnlyForItsOwnRecord)
     EXPECT_EQ(record.quoteOpenedOn, 0u);
 }
 
+// A record cut short at a quote that never closes ends on the quote's line, also when a quote
+// over lines before it in the record closed: the message then names the lines that quote took.
+TEST(CsvReader, ARecordCutAtAnUnclosedQuoteEndsOnTheQuotesLine)
+{
+    for (const std::string_view text : {"a\n\"x\ny\",\"z\nb\n", "a\n\"x\ny\",\"z"}) {
+        const auto source = ByteSource::FromMemory(text, 4);
+        CsvReader reader(*source);
+        CsvRecord record;
+        ASSERT_TRUE(reader.Next(record));
+        ASSERT_TRUE(reader.Next(record));
+        EXPECT_EQ(record.line, 2u);
+        EXPECT_EQ(record.quoteOpenedOn, 2u);
+        EXPECT_EQ(record.lastLine, 3u) << text;
+        EXPECT_FALSE(record.problem.empty());
+    }
+}
+
 // Taken, not fetched: the file is read in large chunks, and a schedule of a few chunks would
 // otherwise stand at 100 % from its first rows to its last.
 TEST(ByteSource, TellsHowMuchOfAFileIsTaken)
