@@ -24,7 +24,7 @@
 #include "number_text.h"
 #include "output_table.h"
 #include "pane_check.h"
-#include "pane_runner.h"
+#include "pane_processor.h"
 #include "schedule_reader.h"
 #include "validation.h"
 
@@ -97,35 +97,32 @@ std::vector<Number> RowNumbers(const std::string& schedule, long rowsAtMost, lon
     std::string error;
     const std::unique_ptr<ByteSource> input = ByteSource::Open(schedule, error);
     std::vector<Number> numbers;
-    PaneRunner runner;
-    CheckedRow row;
     RowCells cells;
     const std::vector<int> columns = DefaultOutputColumns(false);
-    const std::string noMessage;
+    PaneProcessor processor(
+        [&](const PaneReport& report) {
+            const std::span<const Cell> filled = cells.Fill(report);
+            for (const int column : columns) {
+                const Cell& cell = filled[static_cast<std::size_t>(column)];
+                if (cell.kind == CellKind::Float || cell.kind == CellKind::Result ||
+                    cell.kind == CellKind::Ratio || cell.kind == CellKind::Input)
+                    numbers.push_back({cell.kind, cell.shown, cell.value});
+            }
+        },
+        nullptr);
     rowsTaken = 0;
     ReadCsvSchedule(*input, schedule, [&](const RawPane& raw) {
         if (rowsTaken == rowsAtMost)
             return;
         ++rowsTaken;
-        CheckRow(raw, row);
-        PaneOutcome outcome;
-        if (row.errors.empty())
-            outcome = runner.Run(row.pane);
-        else
-            outcome.status = PaneStatus::InputError;
-        const std::span<const Cell> filled = cells.Fill(PaneReport{raw, row, outcome, noMessage});
-        for (const int column : columns) {
-            const Cell& cell = filled[static_cast<std::size_t>(column)];
-            if (cell.kind == CellKind::Float || cell.kind == CellKind::Result ||
-                cell.kind == CellKind::Ratio || cell.kind == CellKind::Input)
-                numbers.push_back({cell.kind, cell.shown, cell.value});
-        }
+        processor.Process(raw);
     });
     return numbers;
 }
 
-// CPU seconds of turning `numbers` into text, once. This is a floor under any CSV writer of the
-// same results, however it reads, checks and writes the rest.
+// CPU seconds of turning `numbers` into text, once, each kind as the CSV writer writes it. This
+// is a floor under any CSV writer of the same results, however it reads, checks and writes the
+// rest.
 double NumbersSeconds(const std::vector<Number>& numbers)
 {
     char text[kNumberChars];
