@@ -300,9 +300,8 @@ private:
 // Puts the results and the sheet in place and gives the exit status. The sheet holds the rows
 // that were read, even when the schedule broke off after them, as the results hold them too.
 // Its account is given even with --quiet: a pane missing from a sheet that is handed in
-// matters. While a PDF's pages are drawn, `progress` shows how far they have come.
-int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const ReadReport& report,
-           TerminalProgress& progress)
+// matters.
+int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const ReadReport& report)
 {
     if (report.failure && processor.tally().panes == 0)
         return Fail(job.sourceName + ": " + report.failure->message);
@@ -319,7 +318,7 @@ int Finish(const Job& job, RunFiles& files, PaneProcessor& processor, const Read
     std::string sheetError;
     if (files.sheet) {
         std::vector<std::string> told;
-        if (!files.sheet->Finish(told, sheetError, progress))
+        if (!files.sheet->Finish(told, sheetError))
             sheetError = "cannot write the sheet: " + sheetError;
         for (const std::string& line : told)
             std::fprintf(stderr, "glasscheck: %s\n", line.c_str());
@@ -350,7 +349,7 @@ int Run(Options& options)
         !ResolveJob(options, job, error) || !OpenFiles(options, job, files, error))
         return Fail(error);
     if (files.sheet)
-        files.sheet->KeepClearOf(&progress);
+        files.sheet->UseStatusLine(&progress);
 
     PaneOutput output(job.format, files);
     PaneProcessor processor([&output](const PaneReport& report) { output.Write(report); },
@@ -365,7 +364,7 @@ int Run(Options& options)
         progress.Erase();
         return Fail(failure.message);
     }
-    return Finish(job, files, processor, report, progress);
+    return Finish(job, files, processor, report);
 }
 
 } // namespace

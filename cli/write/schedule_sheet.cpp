@@ -97,8 +97,7 @@ public:
         named_ += " (" + WhyNoSheet(pane) + ")";
     }
 
-    bool Finish(std::vector<std::string>& told, std::string& error,
-                TerminalProgress& progress) override
+    bool Finish(std::vector<std::string>& told, std::string& error) override
     {
         if (omitted_ > 0) {
             std::string line = path_ + ": no sheet for " + std::to_string(omitted_) +
@@ -107,11 +106,13 @@ public:
                 line += " and " + std::to_string(omitted_ - kRowsNamed) + " more";
             told.push_back(line);
         }
-        const SheetOutcome outcome = writer_.Finish([this, &progress](int drawn, int pages) {
-            progress.Show("glasscheck: " + path_ + ": page " + std::to_string(drawn) + " of " +
-                          std::to_string(pages) + " drawn");
+        const SheetOutcome outcome = writer_.Finish([this](int drawn, int pages) {
+            if (status_)
+                status_->Show("glasscheck: " + path_ + ": page " + std::to_string(drawn) + " of " +
+                              std::to_string(pages) + " drawn");
         });
-        progress.Erase();
+        if (status_)
+            status_->Erase();
         StopQt();
         if (sheets_ == 0) {
             told.push_back(path_ + ": no pane has a sheet: nothing written");
@@ -124,7 +125,7 @@ public:
         return true;
     }
 
-    void KeepClearOf(TerminalProgress* status) override { status_ = status; }
+    void UseStatusLine(TerminalProgress* status) override { status_ = status; }
 
 private:
     // A PDF is laid out by Qt's rich text, which needs a QGuiApplication from the first sheet

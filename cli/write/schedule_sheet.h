@@ -24,14 +24,14 @@ public:
 
     // Completes the file. `told` receives the lines for standard error: which rows got no sheet
     // and why, and that nothing was written when no pane has a sheet. False, with `error`,
-    // only when the file could not be written. A PDF's pages are drawn here, after the last row:
-    // `progress` shows how far they have come.
-    virtual bool Finish(std::vector<std::string>& told, std::string& error,
-                        TerminalProgress& progress) = 0;
+    // only when the file could not be written. A PDF's pages are drawn here, after the last row,
+    // and the status line shows how far they have come.
+    virtual bool Finish(std::vector<std::string>& told, std::string& error) = 0;
 
-    // Qt's warnings while the file is made are told through `status`, so that none runs into its
-    // line. `status` must outlive the sheet.
-    virtual void KeepClearOf(TerminalProgress* status) = 0;
+    // The status line of the run: it shows how far a PDF's pages have been drawn, and Qt's
+    // warnings while the file is made are told through it, so that none runs into the line.
+    // `status` must outlive the sheet.
+    virtual void UseStatusLine(TerminalProgress* status) = 0;
 };
 
 // What the head of every sheet names besides the pane (UTF-8; either may be empty, which
